@@ -1,0 +1,42 @@
+#pragma once
+// The catalogue store: the facts of one catalogue file while an option runs.
+//
+// Kinds: scale(Name, Degrees) for an item and its degree list; str(Name, Tag) for the tag
+// shown while the item is highlighted; cmdmnu(Name, Text), tit(Text), topline(Text) and
+// batchfile(Text), which are accepted and kept but read by nothing.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fact_store.h"
+
+namespace modara {
+
+using Degrees = std::vector<std::int16_t>;
+
+class Catalogue {
+ public:
+  Catalogue();
+
+  // Appends every fact of `file_name`; a missing or malformed file is a run-time error
+  // naming the file, line and column.
+  void load(const std::string& file_name);
+  // Removes every fact.
+  void clear();
+
+  // The Name of every scale fact, in store order, duplicates included.
+  std::vector<std::string> item_names() const;
+  // The degree lists of every scale fact named `name`, in store order.
+  std::vector<Degrees> item_degrees(std::string_view name) const;
+  // The tag of the first str fact named `name`.
+  std::optional<std::string> item_tag(std::string_view name) const;
+
+  const platform::FactSection& section() const { return section_; }
+
+ private:
+  platform::FactSection section_;
+};
+
+}  // namespace modara

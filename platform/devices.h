@@ -1,0 +1,63 @@
+#pragma once
+// The devices the platform drives: a display that shows the virtual screen, a keyboard
+// that delivers PC key codes, a speaker that sounds tones, and a clock for pauses.
+// The terminal, the sound card and the headless test doubles each implement these;
+// nothing above the platform sees which ones are plugged in.
+#include <cstdint>
+#include <optional>
+
+#include "platform/screen_buffer.h"
+
+namespace platform {
+
+struct CursorState {
+  int row = 0;
+  int col = 0;
+  // The hardware cursor's shape as PC scan lines; start above end shows a cursor,
+  // a start line with bit 5 set (32 and above) hides it.
+  int start_line = 6;
+  int end_line = 7;
+  friend bool operator==(const CursorState&, const CursorState&) = default;
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  // Shows `screen` and puts the hardware cursor where `cursor` says. Called whenever the
+  // program is about to wait (for a key, a tone or a pause), so what the user sees is
+  // always the current screen.
+  virtual void present(const ScreenBuffer& screen, const CursorState& cursor) = 0;
+};
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Blocks until the next key code is available: a character code 1..255, or 0 followed by
+  // the key's PC scan code on the next call. Returns nothing once input has ended for good.
+  virtual std::optional<std::uint8_t> read_code() = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Waits for `centiseconds` hundredths of a second.
+  virtual void pause(int centiseconds) = 0;
+};
+
+class Speaker {
+ public:
+  virtual ~Speaker() = default;
+  // Sounds `hz` for `centiseconds` hundredths of a second and returns when it is over.
+  // A frequency at or above 20 kHz is inaudible and sounds as silence of the same length.
+  virtual void tone(int hz, int centiseconds) = 0;
+};
+
+// The set of devices one platform object drives.
+struct Devices {
+  Display& display;
+  Keyboard& keyboard;
+  Speaker& speaker;
+  Clock& clock;
+};
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#pragma once
+// The fact store: sections of typed facts. A section declares its fact kinds and their
+// field types; facts of each kind are kept in the order they were added, and every
+// lookup runs in that order.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+struct Value;
+using List = std::vector<Value>;
+
+// One byte character, kept apart from integers so the two never mix.
+struct Char {
+  std::uint8_t code = 0;
+  friend bool operator==(const Char&, const Char&) = default;
+};
+
+// A value of a user-defined domain: one of its alternatives, by name, with its arguments
+// (none for a plain symbol such as `cr` or `stop`).
+struct Term {
+  std::string functor;
+  std::vector<Value> args;
+  friend bool operator==(const Term&, const Term&) = default;
+};
+
+struct Value {
+  std::variant<std::int16_t, double, Char, std::string, List, Term> data;
+
+  Value() : data(std::int16_t{0}) {}
+  Value(std::int16_t i) : data(i) {}  // NOLINT: values are written as literals in facts
+  Value(double r) : data(r) {}        // NOLINT
+  Value(Char c) : data(c) {}          // NOLINT
+  Value(std::string s) : data(std::move(s)) {}  // NOLINT
+  Value(const char* s) : data(std::string(s)) {}  // NOLINT
+  Value(List l) : data(std::move(l)) {}  // NOLINT
+  Value(Term t) : data(std::move(t)) {}  // NOLINT
+
+  std::int16_t as_int() const { return std::get<std::int16_t>(data); }
+  double as_real() const { return std::get<double>(data); }
+  Char as_char() const { return std::get<Char>(data); }
+  const std::string& as_string() const { return std::get<std::string>(data); }
+  const List& as_list() const { return std::get<List>(data); }
+  const Term& as_term() const { return std::get<Term>(data); }
+
+  friend bool operator==(const Value&, const Value&) = default;
+};
+
+// Field types.
+struct Domain;
+struct Type {
+  enum class Base { Integer, Real, Character, String, List, Domain };
+  Base base = Base::Integer;
+  std::shared_ptr<const Type> element;   // for List
+  std::shared_ptr<const Domain> domain;  // for Domain
+
+  static Type integer() { return {Base::Integer, nullptr, nullptr}; }
+  static Type real() { return {Base::Real, nullptr, nullptr}; }
+  static Type character() { return {Base::Character, nullptr, nullptr}; }
+  static Type string() { return {Base::String, nullptr, nullptr}; }
+  static Type list_of(Type element) {
+    return {Base::List, std::make_shared<const Type>(std::move(element)), nullptr};
+  }
+  static Type of(std::shared_ptr<const Domain> domain) {
+    return {Base::Domain, nullptr, std::move(domain)};
+  }
+};
+
+// A domain's alternative: a lower-case functor name and the types of its arguments.
+struct Alternative {
+  std::string functor;
+  std::vector<Type> fields;
+};
+
+struct Domain {
+  std::string name;
+  std::vector<Alternative> alternatives;
+  const Alternative* find(std::string_view functor) const;
+};
+
+struct KindDecl {
+  std::string name;
+  std::vector<Type> fields;
+};
+
+struct Fact {
+  std::string kind;
+  std::vector<Value> fields;
+  friend bool operator==(const Fact&, const Fact&) = default;
+};
+
+using FactMatch = std::function<bool(const Fact&)>;
+
+class FactSection {
+ public:
+  FactSection(std::string name, std::vector<KindDecl> kinds);
+
+  const std::string& name() const { return name_; }
+  const std::vector<KindDecl>& kinds() const { return kinds_; }
+  const KindDecl* find_kind(std::string_view kind) const;
+
+  // Appends a fact at the end of its kind's sequence. The kind must be declared.
+  void add(Fact fact);
+  // Removes the first fact of `kind` that `match` accepts; false when none does.
+  bool remove_first(std::string_view kind, const FactMatch& match);
+  // Removes every fact of `kind` that `match` accepts.
+  void remove_all(std::string_view kind, const FactMatch& match);
+  // Empties the whole section.
+  void clear();
+
+  // The facts of `kind`, in store order.
+  const std::vector<Fact>& facts(std::string_view kind) const;
+  // The first fact of `kind` that `match` accepts.
+  const Fact* find_first(std::string_view kind, const FactMatch& match) const;
+  // Every fact of `kind` that `match` accepts, in store order.
+  std::vector<const Fact*> collect(std::string_view kind, const FactMatch& match) const;
+
+  std::size_t size() const;
+
+ private:
+  std::size_t kind_index(std::string_view kind) const;
+
+  std::string name_;
+  std::vector<KindDecl> kinds_;
+  std::vector<std::vector<Fact>> facts_;  // one sequence per declared kind
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/platform.h"
+
+#include "platform/command_line.h"
+
+namespace platform {
+
+namespace {
+constexpr std::uint8_t kEndOfInput = 26;  // Ctrl-Z
+}
+
+Platform::Platform(Devices devices, std::vector<std::string> args, ScreenSize size)
+    : devices_(devices), args_(std::move(args)), windows_(size) {}
+
+std::string Platform::command_tail() const { return platform::command_tail(args_); }
+
+void Platform::write(std::string_view text) {
+  if (channels_.screen_selected()) {
+    windows_.write(text);
+  } else {
+    channels_.write_file(text);
+  }
+}
+
+void Platform::write_format(std::string_view fmt, const std::vector<FormatArg>& args) {
+  write(format(fmt, args));
+}
+
+void Platform::newline() { write("\n"); }
+
+std::optional<std::uint8_t> Platform::read_char() {
+  present();
+  std::optional<std::uint8_t> code = devices_.keyboard.read_code();
+  if (!code || *code == kEndOfInput) return std::nullopt;
+  return code;
+}
+
+void Platform::sound(int centiseconds, int hz) {
+  present();
+  devices_.speaker.tone(hz, centiseconds);
+}
+
+void Platform::pause(int centiseconds) {
+  present();
+  devices_.clock.pause(centiseconds);
+}
+
+void Platform::present() {
+  Position at = windows_.screen_cursor();
+  devices_.display.present(windows_.screen(),
+                           CursorState{at.row, at.col, cursor_shape_.start_line, cursor_shape_.end_line});
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+// The platform the framework draws on: one explicit object that owns the screen and its
+// windows, the output channels, and the devices (display, keyboard, speaker, clock).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/devices.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/window_layer.h"
+
+namespace platform {
+
+struct CursorShape {
+  int start_line = 6;
+  int end_line = 7;
+  friend bool operator==(const CursorShape&, const CursorShape&) = default;
+};
+
+class Platform {
+ public:
+  // `args` are the program's arguments after its name; `size` the text mode.
+  Platform(Devices devices, std::vector<std::string> args = {}, ScreenSize size = {});
+
+  WindowLayer& windows() { return windows_; }
+  const WindowLayer& windows() const { return windows_; }
+  const ScreenBuffer& screen() const { return windows_.screen(); }
+  Channels& channels() { return channels_; }
+
+  // The command tail, read afresh from the arguments on every call.
+  std::string command_tail() const;
+
+  // Output to the selected channel: the active window, or a file channel.
+  void write(std::string_view text);
+  void write_format(std::string_view fmt, const std::vector<FormatArg>& args);
+  void newline();
+
+  // One character from the keyboard, without echo: an extended key gives 0 and then its
+  // scan code. Ctrl-Z (26), and input that has ended, fail the read.
+  std::optional<std::uint8_t> read_char();
+  // Sounds `hz` for `centiseconds`; returns when done.
+  void sound(int centiseconds, int hz);
+  // Waits `centiseconds`.
+  void pause(int centiseconds);
+
+  CursorShape cursor_shape() const { return cursor_shape_; }
+  void set_cursor_shape(CursorShape shape) { cursor_shape_ = shape; }
+  const std::string& break_switch() const { return break_switch_; }
+  void set_break_switch(std::string setting) { break_switch_ = std::move(setting); }
+
+  // Shows the current screen on the display now.
+  void present();
+  // Flushes and closes every open file channel.
+  void close_files() { channels_.close_all(); }
+
+ private:
+  Devices devices_;
+  std::vector<std::string> args_;
+  WindowLayer windows_;
+  Channels channels_;
+  CursorShape cursor_shape_;
+  std::string break_switch_ = "on";
+};
+
+}  // namespace platform

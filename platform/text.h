@@ -1,0 +1,43 @@
+#pragma once
+// Text operations on byte strings in code page 437. Texts hold at most 65533 characters;
+// building a longer one is run-time error 1602.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform::text {
+
+inline constexpr std::size_t kMaxLength = 65533;
+
+// A + B; error 1602 when the result would exceed kMaxLength.
+std::string concat(std::string_view a, std::string_view b);
+// Raises 1602 when `t` is longer than kMaxLength; returns it otherwise.
+std::string checked(std::string t);
+
+// 1-based position of the first `c` in `t`.
+std::optional<int> search_char(std::string_view t, char c);
+// 1-based position of the first occurrence of `sub` in `t` (exact).
+std::optional<int> search_text(std::string_view t, std::string_view sub);
+// The first character and the rest; nothing for an empty text.
+std::optional<std::pair<char, std::string>> first_char(std::string_view t);
+// The first `n` characters and the rest; nothing when `t` is shorter than `n`.
+std::optional<std::pair<std::string, std::string>> front(int n, std::string_view t);
+
+// Case conversion of ASCII letters; other bytes are returned as they are.
+char to_upper(char c);
+char to_lower(char c);
+std::uint8_t code_of(char c);
+
+// Bit operations on 16-bit values.
+int bit_and(int x, int y);
+int shift_left(int x, int n);
+int shift_right(int x, int n);  // logical: zeros come in from the left
+
+// Reals: integer to real, division, and real to integer (adds 0.5, then truncates).
+double to_real(int i);
+double divide(double a, double b);
+long to_integer(double r);
+
+}  // namespace platform::text
