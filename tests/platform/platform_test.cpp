@@ -1,0 +1,59 @@
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/command_line.h"
+#include "platform/cp437.h"
+#include "platform/headless.h"
+
+namespace {
+
+TEST(CommandTail, JoinsArgumentsAndDropsLeadingBlanks) {
+  EXPECT_EQ(platform::command_tail({}), "");
+  EXPECT_EQ(platform::command_tail({"-q"}), "-q");
+  EXPECT_EQ(platform::command_tail({" \t", "-l", "x y"}), "-l x y");
+  EXPECT_EQ(platform::command_tail({"a", "", "b"}), "a  b");
+}
+
+TEST(Cp437, GlyphsOfControlCodesAndBlocks) {
+  EXPECT_EQ(platform::cp437::to_utf8(14), "♫");
+  EXPECT_EQ(platform::cp437::to_utf8(22), "▬");
+  EXPECT_EQ(platform::cp437::to_utf8(176), "░");
+  EXPECT_EQ(platform::cp437::to_utf8(179), "│");
+  EXPECT_EQ(platform::cp437::to_utf8(127), "⌂");
+  EXPECT_EQ(platform::cp437::to_utf8(0), " ");
+  EXPECT_EQ(platform::cp437::to_utf8('A'), "A");
+  for (int b = 0; b < 256; ++b) {
+    char32_t u = platform::cp437::to_unicode(static_cast<std::uint8_t>(b));
+    EXPECT_FALSE(u < 0x20 || (u >= 0x7F && u < 0xA0)) << "byte " << b << " maps to a control character";
+  }
+}
+
+TEST(Platform, KeyReadsPresentTheScreenAndCtrlZFails) {
+  platform::HeadlessDevices dev;
+  platform::Platform p(dev.devices());
+  p.windows().open(9, 7, 0, "", 0, 0, 1, 10);
+  p.write("hello");
+  dev.keyboard.push_char('a');
+  dev.keyboard.push_extended(72);
+  dev.keyboard.push_code(26);
+  EXPECT_EQ(p.read_char(), 'a');
+  EXPECT_EQ(dev.display.last_frame().text(0, 0, 5), "hello") << "what was written shows before the wait";
+  EXPECT_EQ(dev.display.last_cursor().col, 5);
+  EXPECT_EQ(p.read_char(), 0);
+  EXPECT_EQ(p.read_char(), 72);
+  EXPECT_FALSE(p.read_char()) << "Ctrl-Z ends input";
+  EXPECT_FALSE(p.read_char()) << "so does a used-up script";
+}
+
+TEST(Platform, SoundsAndPausesTakeVirtualTime) {
+  platform::HeadlessDevices dev;
+  platform::Platform p(dev.devices());
+  p.pause(18);
+  p.sound(18, 523);
+  ASSERT_EQ(dev.speaker.tones().size(), 1u);
+  EXPECT_EQ(dev.speaker.tones()[0], (platform::RecordedTone{523, 18, 18}));
+  EXPECT_EQ(dev.clock.now(), 36);
+}
+
+}  // namespace
