@@ -15,6 +15,8 @@ inline constexpr std::size_t kMaxLength = 65533;
 std::string concat(std::string_view a, std::string_view b);
 // Raises 1602 when `t` is longer than kMaxLength; returns it otherwise.
 std::string checked(std::string t);
+// Raises 1602 when a text of `length` characters would exceed kMaxLength.
+void check_length(std::size_t length);
 
 // 1-based position of the first `c` in `t`.
 std::optional<int> search_char(std::string_view t, char c);
@@ -30,7 +32,9 @@ char to_upper(char c);
 char to_lower(char c);
 std::uint8_t code_of(char c);
 
-// Bit operations on 16-bit values.
+// Bit operations on 16-bit values: the operands are taken as 16-bit patterns and the result
+// is read back as a signed 16-bit integer (shift_left(1, 15) is -32768). A count of 16 or
+// more shifts every bit out; a negative count shifts nothing.
 int bit_and(int x, int y);
 int shift_left(int x, int n);
 int shift_right(int x, int n);  // logical: zeros come in from the left
@@ -38,6 +42,19 @@ int shift_right(int x, int n);  // logical: zeros come in from the left
 // Reals: integer to real, division, and real to integer (adds 0.5, then truncates).
 double to_real(int i);
 double divide(double a, double b);
+// Raises 1604 when the rounded value is not a finite number a long can hold.
 long to_integer(double r);
+
+// Three figures of this process's memory use, in kilobytes: `a` the resident set (pages in
+// RAM), `b` the virtual size (address space mapped), `c` the heap in use (bytes handed out
+// by the allocator and not yet freed). A figure the system does not report reads 0.
+struct MemoryFigures {
+  double a = 0;
+  double b = 0;
+  double c = 0;
+};
+MemoryFigures memory_figures();
+// The same figures as a short written report, one labelled line each, ending in a newline.
+std::string memory_report();
 
 }  // namespace platform::text
