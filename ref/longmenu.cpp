@@ -1,0 +1,259 @@
+#include "ref/longmenu.h"
+
+#include <algorithm>
+
+#include "platform/error_numbers.h"
+#include "platform/platform.h"
+#include "platform/run_time_error.h"
+#include "ref/constant.h"
+#include "ref/tdoms.h"
+
+namespace ref {
+
+// --- menu definitions ------------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view kMenuNameKey = "menuname";
+constexpr std::string_view kQuickKeysKind = "quick_keys";
+
+// The candidate names of the current menu: the text of every stored("menuname", str(S)),
+// in store order.
+std::vector<std::string> menu_name_candidates(const platform::FactSection& general) {
+  std::vector<std::string> names;
+  for (const platform::Fact& fact : general.facts(kind::kStored)) {
+    if (fact.fields[0].as_string() != kMenuNameKey) continue;
+    const platform::Term& value = fact.fields[1].as_term();
+    if (value.functor == "str") names.push_back(value.args[0].as_string());
+  }
+  return names;
+}
+
+const platform::Term& control_of(const platform::Fact& menu_def) { return menu_def.fields[1].as_term(); }
+
+}  // namespace
+
+std::optional<std::string> menu_help_topic(const MenuDefinitions& definitions) {
+  for (const std::string& name : menu_name_candidates(definitions.general)) {
+    const platform::Fact* menu = definitions.menus.find_first(
+        kind::kMenuDef, [&](const platform::Fact& fact) { return fact.fields[0].as_string() == name; });
+    if (menu != nullptr) return control_of(*menu).args[1].as_string();
+  }
+  return std::nullopt;
+}
+
+bool menu_quick_key(const MenuDefinitions& definitions, const Key& key) {
+  // Any menu with quick keys switched on shares the one table of bound keys, so only
+  // whether such a menu is current matters.
+  const platform::Fact* menu = nullptr;
+  for (const std::string& name : menu_name_candidates(definitions.general)) {
+    menu = definitions.menus.find_first(kind::kMenuDef, [&](const platform::Fact& fact) {
+      return fact.fields[0].as_string() == name && control_of(fact).args[0].as_string() == kQuickKeysKind;
+    });
+    if (menu != nullptr) break;
+  }
+  if (menu == nullptr) return false;
+  const platform::Fact* binding =
+      definitions.menus.find_first(kind::kMenuQuickKeyDef, [&](const platform::Fact& fact) {
+        return key_from_term(fact.fields[0].as_term()) == key;
+      });
+  if (binding == nullptr) return false;
+  definitions.menus.add(platform::Fact{std::string(kind::kMenuAction), {binding->fields[1]}});
+  return true;
+}
+
+void help_context(std::string_view /*topic*/) {}
+
+// --- the scrolling menu ----------------------------------------------------------------
+
+namespace {
+
+constexpr int kSelectHelp = 1;
+constexpr int kChooseKey = 10;  // F10 chooses like Enter
+
+bool is_fkey(const Key& key, int number) { return key == Key::fkey(number); }
+
+}  // namespace
+
+Longmenu::Longmenu(platform::Platform& platform, MenuDefinitions definitions, PositionHook hook, MenuSpec spec)
+    : platform_(platform),
+      windows_(platform.windows()),
+      definitions_(definitions),
+      hook_(std::move(hook)),
+      spec_(std::move(spec)) {}
+
+std::optional<int> Longmenu::next() {
+  if (state_ == State::Finished) return std::nullopt;
+  if (state_ == State::Unopened && !open()) {
+    state_ = State::Finished;
+    return std::nullopt;
+  }
+  Action action = Action::cont;
+  while (action == Action::cont) {
+    redraw_if_moved();
+    highlight();
+    const int old_row = row_;
+    const std::optional<Key> key = read_key(platform_);
+    action = key ? handle(*key) : Action::esc;
+    windows_.field_attr(old_row, 0, width_, spec_.attr);
+  }
+  if (action == Action::esc) {
+    top_ = 0;
+    row_ = -1;
+    windows_.remove_active();
+    state_ = State::Finished;
+    return std::nullopt;
+  }
+  redraw_if_moved();
+  highlight();
+  state_ = State::Suspended;
+  return top_ + row_ + 1;
+}
+
+bool Longmenu::open() {
+  if (count() == 0) return false;
+  if (hook_) hook_(std::clamp(spec_.initial - 1, 0, count() - 1), spec_.items);
+  width_ = max_of(static_cast<int>(spec_.title.size()) + 4, max_length(spec_.items, 0));
+  visible_rows_ = min_of(count(), spec_.max_rows);
+  const BoxSize size = frame_size(spec_.frame_attr, visible_rows_, width_);
+  check_fits(size);
+  const platform::Position at =
+      fit_on_screen(windows_.screen_size(), spec_.row, spec_.col, size.height, size.width);
+  windows_.open(platform::WindowParams{window::kMenu, spec_.attr, spec_.frame_attr, spec_.title, at.row, at.col,
+                                       size.height, size.width, true, kTitleCentred, kDoubleLineBorder});
+  highlight_attr_ = reverse_attr(spec_.attr);
+  normalise(0, spec_.initial - 1);
+  prev_top_ = -1;
+  return true;
+}
+
+// The window layer would refuse such a window too, but only this menu can say which menu
+// it was and what made it too big.
+void Longmenu::check_fits(BoxSize size) const {
+  const platform::ScreenSize screen = windows_.screen_size();
+  const std::string menu = "menu \"" + spec_.title + "\": ";
+  if (size.width > screen.cols) {
+    const int longest = max_length(spec_.items, 0);
+    const std::string what = longest >= static_cast<int>(spec_.title.size()) + 4
+                                 ? "an item of " + std::to_string(longest) + " characters"
+                                 : "a title of " + std::to_string(spec_.title.size()) + " characters";
+    throw platform::RunTimeError(platform::error::kBoxOffScreen,
+                                 menu + what + " does not fit the " + std::to_string(screen.cols) +
+                                     "-column screen");
+  }
+  if (size.height > screen.rows) {
+    throw platform::RunTimeError(platform::error::kBoxOffScreen,
+                                 menu + std::to_string(visible_rows_) + " lines do not fit the " +
+                                     std::to_string(screen.rows) + "-row screen");
+  }
+}
+
+Longmenu::Action Longmenu::handle(const Key& key) {
+  if (key.tag == KeyTag::esc) return Action::esc;
+  if (is_fkey(key, kChooseKey)) return Action::stop;
+  if (is_fkey(key, kSelectHelp)) {
+    if (std::optional<std::string> topic = menu_help_topic(definitions_)) {
+      help_context(*topic);
+      return Action::cont;
+    }
+  }
+  if (key.tag == KeyTag::cr) return Action::selection;
+  if (key.tag == KeyTag::char_) {
+    if (std::optional<int> index = letter_index(static_cast<char>(key.arg), spec_.items)) {
+      jump_to(*index);
+      return Action::selection;
+    }
+  }
+  if (std::optional<Action> moved = move(key)) {
+    call_hook();
+    return *moved;
+  }
+  if (menu_quick_key(definitions_, key)) return Action::selection;
+  call_hook();
+  return Action::cont;
+}
+
+// The movement keys; nothing for any other key.
+std::optional<Longmenu::Action> Longmenu::move(const Key& key) {
+  const int page = visible_rows_ - 1;
+  switch (key.tag) {
+    case KeyTag::home:
+      top_ = 0;
+      row_ = 0;
+      break;
+    case KeyTag::end:
+      top_ = count() - visible_rows_;
+      row_ = visible_rows_ - 1;
+      break;
+    case KeyTag::up:
+      normalise(top_, row_ - 1);
+      break;
+    case KeyTag::down:
+      normalise(top_, row_ + 1);
+      break;
+    case KeyTag::pgup:
+      normalise(top_, row_ - page);
+      break;
+    case KeyTag::pgdn:
+      normalise(top_, row_ + page);
+      break;
+    default:
+      return std::nullopt;
+  }
+  return Action::cont;
+}
+
+// Puts the wanted line `row` (which may lie outside the window) on the page, keeping the
+// window full of items.
+void Longmenu::normalise(int top, int row) {
+  if (row >= 0 && row < visible_rows_) {
+    top_ = top;
+    row_ = row;
+  } else if (top + row >= count()) {
+    top_ = count() - visible_rows_;
+    row_ = visible_rows_ - 1;
+  } else if (top + row < 0) {
+    top_ = 0;
+    row_ = 0;
+  } else if (row < 0) {
+    top_ = top + row;
+    row_ = 0;
+  } else {
+    top_ = top + row - (visible_rows_ - 1);
+    row_ = visible_rows_ - 1;
+  }
+}
+
+// A found item above the page goes to the first line, one below it to the last line.
+void Longmenu::jump_to(int index) {
+  if (index < top_) {
+    top_ = index;
+    row_ = 0;
+  } else if (index >= top_ + visible_rows_) {
+    row_ = visible_rows_ - 1;
+    top_ = index - row_;
+  } else {
+    row_ = index - top_;
+  }
+}
+
+void Longmenu::call_hook() {
+  if (hook_) hook_(top_ + row_, spec_.items);
+}
+
+// Text is rewritten only when the page has moved; within a page only attributes change.
+void Longmenu::redraw_if_moved() {
+  if (top_ == prev_top_) return;
+  windows_.scroll(top_ - prev_top_, 0);
+  for (int line = 0; line < visible_rows_; ++line) {
+    windows_.field(line, 0, width_, spec_.items[static_cast<std::size_t>(top_ + line)]);
+  }
+  prev_top_ = top_;
+}
+
+void Longmenu::highlight() {
+  windows_.field_attr(row_, 0, width_, highlight_attr_);
+  windows_.set_cursor(row_, 0);
+}
+
+}  // namespace ref

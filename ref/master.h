@@ -1,0 +1,18 @@
+#pragma once
+// Types shared by every framework module and the application built on it.
+#include <string>
+#include <vector>
+
+namespace ref {
+
+// An item list as menus show it: choices count from 1, indices handed to hooks from 0.
+using Items = std::vector<std::string>;
+
+// A box's size in rows and columns.
+struct BoxSize {
+  int height = 0;
+  int width = 0;
+  friend bool operator==(const BoxSize&, const BoxSize&) = default;
+};
+
+}  // namespace ref

@@ -1,0 +1,36 @@
+#include "ref/status.h"
+
+#include <optional>
+
+#include "platform/platform.h"
+#include "ref/constant.h"
+
+namespace ref {
+
+namespace {
+
+// Makes `window` active again; with no window noted the caller was on the plain screen,
+// which the window layer offers no way back to, so the status line stays active then.
+void shift_back(platform::WindowLayer& windows, std::optional<int> window) {
+  if (window) windows.shift(*window);
+}
+
+}  // namespace
+
+void status_line(platform::Platform& platform, int attr, std::string_view text) {
+  platform::WindowLayer& windows = platform.windows();
+  const std::optional<int> caller = windows.active();
+  const platform::ScreenSize screen = windows.screen_size();
+  windows.open(window::kStatusLine, attr, attr::kNoFrame, "", screen.rows - 1, 0, 1, screen.cols);
+  windows.field(0, 0, screen.cols, text);
+  shift_back(windows, caller);
+}
+
+void status_refresh(platform::Platform& platform) {
+  platform::WindowLayer& windows = platform.windows();
+  const std::optional<int> caller = windows.active();
+  windows.shift(window::kStatusLine);
+  shift_back(windows, caller);
+}
+
+}  // namespace ref
