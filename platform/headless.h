@@ -4,6 +4,7 @@
 // so pauses and notes take no real time.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -41,17 +42,24 @@ class ScriptedKeyboard : public Keyboard {
   // Input ends (reads return nothing) once the script is used up.
   std::optional<std::uint8_t> read_code() override;
 
-  void push_code(std::uint8_t code) { codes_.push_back(code); }
+  void push_code(std::uint8_t code);
   // A plain character key.
   void push_char(char c) { push_code(static_cast<std::uint8_t>(c)); }
   void push_text(std::string_view text);
   // An extended key: 0 followed by the scan code.
   void push_extended(std::uint8_t scan);
+  // Runs `check` when the program asks for the key after the ones pushed so far, so a test
+  // can look at the screen at that moment.
+  void push_check(std::function<void()> check);
   bool exhausted() const { return codes_.empty(); }
   std::size_t pending() const { return codes_.size(); }
 
  private:
-  std::deque<std::uint8_t> codes_;
+  struct Step {
+    std::uint8_t code = 0;
+    std::function<void()> check;  // set for a check, which delivers no code
+  };
+  std::deque<Step> codes_;
 };
 
 struct RecordedTone {
