@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/caught_error.h"
+#include "platform/error_numbers.h"
+#include "platform/sound_devices.h"
+#include "platform/sound_signal.h"
+#include "platform/wav_file.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using sound_test::read_wav;
+using sound_test::Wav;
+
+constexpr int kRate = 48000;
+constexpr std::size_t kNoteSamples = 8640;  // 18 hundredths of a second at 48 kHz
+
+class SoundWavTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "modara-sound-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+
+  // The file as a player would find it now, checked to be a complete 16-bit mono WAV.
+  static Wav complete_wav(const std::string& file) {
+    std::optional<Wav> wav = read_wav(file);
+    EXPECT_TRUE(wav.has_value());
+    if (!wav) return {};
+    EXPECT_EQ(wav->format, 1);
+    EXPECT_EQ(wav->channels, 1);
+    EXPECT_EQ(wav->bits, 16);
+    EXPECT_EQ(wav->riff_size, 36 + wav->data_size);
+    EXPECT_EQ(wav->file_size, 44 + wav->data_size);
+    return *wav;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SoundWavTest, FileIsCompleteAfterEveryAppend) {
+  std::string file = path("grow.wav");
+  std::optional<WavFile> wav = WavFile::create(file, 22050);
+  ASSERT_TRUE(wav);
+  EXPECT_EQ(complete_wav(file).samples.size(), 0u);
+  EXPECT_EQ(complete_wav(file).rate, 22050u);
+
+  std::vector<std::int16_t> ramp = {0, 1, -1, 32767, -32768, 1234};
+  ASSERT_TRUE(wav->append(ramp));
+  EXPECT_EQ(complete_wav(file).samples, ramp);
+
+  ASSERT_TRUE(wav->append_silence(10000));
+  Wav grown = complete_wav(file);
+  ASSERT_EQ(grown.samples.size(), ramp.size() + 10000);
+  EXPECT_EQ(grown.samples[5], 1234);
+  EXPECT_EQ(grown.samples.back(), 0);
+  EXPECT_EQ(wav->frames(), 10006);
+}
+
+TEST_F(SoundWavTest, AFileThatCannotBeCreatedIsError1105NamingIt) {
+  std::string file = path("no-such-folder/sound.wav");
+  EXPECT_FALSE(WavFile::create(file, kRate));
+  std::optional<RunTimeError> e = caught_error([&] { make_sound_devices(file); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->number(), error::kCannotCreate);
+  EXPECT_NE(std::string(e->what()).find(file), std::string::npos);
+}
+
+TEST_F(SoundWavTest, NotesRecordedThroughModaraWavAreExactInPitchAndLengthAndJoinSeamlessly) {
+  std::string file = path("notes.wav");
+  ASSERT_EQ(setenv("MODARA_WAV", file.c_str(), 1), 0);
+  SoundDevices sound = make_sound_devices();
+  unsetenv("MODARA_WAV");
+
+  // The way a pick is played: a pause of one note length, then the notes.
+  sound.clock->pause(18);
+  EXPECT_EQ(complete_wav(file).samples.size(), kNoteSamples);
+  const int notes[] = {523, 587, 659};
+  for (std::size_t i = 0; i < 3; ++i) {
+    sound.speaker->tone(notes[i], 18);
+    // Each note adds exactly 0.18 s, and the file is complete right after it.
+    EXPECT_EQ(complete_wav(file).samples.size(), (i + 2) * kNoteSamples);
+  }
+  Wav wav = complete_wav(file);
+  ASSERT_EQ(wav.rate, static_cast<std::uint32_t>(kRate));
+  ASSERT_EQ(wav.samples.size(), 4 * kNoteSamples);  // 0.18 s + 0.18 s per note
+  std::span<const std::int16_t> all(wav.samples);
+
+  std::span<const std::int16_t> pause = all.first(kNoteSamples);
+  EXPECT_TRUE(std::all_of(pause.begin(), pause.end(), [](std::int16_t s) { return s == 0; }));
+
+  for (std::size_t i = 0; i < 3; ++i) {
+    std::span<const std::int16_t> note = all.subspan((i + 1) * kNoteSamples, kNoteSamples);
+    std::span<const std::int16_t> middle = note.subspan(kNoteSamples / 4, kNoteSamples / 2);
+    EXPECT_NEAR(sound_test::zero_crossing_hz(middle, kRate), notes[i], notes[i] * 0.01);
+  }
+
+  // Nothing silent between the notes: the only quiet samples are the fades' ends and the
+  // square's own zero crossings, far under a millisecond.
+  std::size_t longest_quiet = 0, quiet = 0;
+  for (std::int16_t s : all.subspan(kNoteSamples)) {
+    quiet = std::abs(static_cast<int>(s)) < 100 ? quiet + 1 : 0;
+    longest_quiet = std::max(longest_quiet, quiet);
+  }
+  EXPECT_LT(longest_quiet, static_cast<std::size_t>(kRate / 1000));
+}
+
+}  // namespace
+}  // namespace platform
