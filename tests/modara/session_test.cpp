@@ -1,0 +1,314 @@
+// Whole sessions of the program on the headless devices: the screen, the print file's bytes
+// and the tones played.
+#include <gtest/gtest.h>
+
+#include "platform/error_numbers.h"
+#include "platform/run_time_error.h"
+#include "session_fixture.h"
+
+namespace modara::testing {
+namespace {
+
+const std::string kSeparatorBytes = " " + std::string(70, '-') + "\r\n ";
+
+constexpr int kResultsRow = 17;  // first interior row of the results window
+constexpr int kResultsCol = 2;
+
+std::string results_line(const Session& s, int line, int cells = 64) {
+  return s.text(kResultsRow + line, kResultsCol, cells);
+}
+
+std::string padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+std::string repeat(const std::string& glyph, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += glyph;
+  return s;
+}
+
+TEST_F(Session, StartUpScreen) {
+  check([&] {
+    EXPECT_EQ(text(0, 0, 80), "╔" + repeat("═", 35) + " Modara " + repeat("═", 35) + "╗");
+    EXPECT_EQ(text(1, 0, 23), "║╔══ Choose Option ══╗░");
+    EXPECT_EQ(screen().at(1, 2).attr, 30);
+    EXPECT_EQ(text(2, 2, 19), "Scales             ");
+    EXPECT_EQ(screen().at(2, 2).attr, 121) << "the first entry is highlighted";
+    EXPECT_EQ(screen().at(3, 2).attr, 31);
+    EXPECT_EQ(text(9, 2, 19), "Songs by Key       ");
+    EXPECT_EQ(text(10, 1, 21), "╚═══════════════════╝");
+    EXPECT_EQ(text(11, 0, 4), "║░░░");
+    EXPECT_EQ(screen().at(11, 1).attr, 19);
+    EXPECT_EQ(text(16, 1, 78), "┌" + repeat("─", 34) + " Results" + repeat("─", 34) + "┐");
+    EXPECT_EQ(screen().at(16, 1).attr, 14);
+    EXPECT_EQ(text(17, 2, 76), std::string(76, ' ')) << "the results window starts empty";
+    EXPECT_EQ(text(23, 0, 80), "╚" + repeat("═", 78) + "╝");
+    EXPECT_EQ(text(24, 0, 80), padded("Use cursor keys to scroll, Press Esc to exit", 80));
+    EXPECT_EQ(screen().at(24, 0).attr, 48);
+  });
+  key(kEsc);
+  EXPECT_EQ(run(), 0);
+}
+
+TEST_F(Session, EscAsTheFirstKeyEndsWithAClearedScreen) {
+  key(kEsc);
+  EXPECT_EQ(run(), 0);
+  for (int r = 0; r < 25; ++r) EXPECT_EQ(text(r, 0, 80), std::string(80, ' ')) << "row " << r;
+  EXPECT_EQ(platform->windows().open_count(), 0u);
+  EXPECT_EQ(dev.display.last_frame(), screen()) << "the cleared screen was shown";
+}
+
+TEST_F(Session, ScaleInKeyDShowsPrintsAndPlays) {
+  write_file("scales.dat", "scale(\"Major\",[1,2,3,4,5,6,7,8])\nstr(\"Major\",\"Ionian\")\n");
+  keys({kEnter});        // Scales
+  down(2);               // key D
+  keys({kEnter, kEnter});  // the first scale
+  check([&] {
+    EXPECT_EQ(results_line(*this, 0), "D       E       F#/Gb   G       A       B       C#/Db   D       ");
+    EXPECT_EQ(results_line(*this, 1), std::string(64, ' '));
+    EXPECT_EQ(results_line(*this, 2), "♫       ♫       ♫       ♫       ♫       ♫       ♫       ♫       ");
+    const std::string top = text(16, 1, 78);
+    EXPECT_EQ(top.substr(0, 3), "╔");
+    EXPECT_NE(top.find("═ Major scale of D ═"), std::string::npos) << top;
+    EXPECT_EQ(screen().at(16, 1).attr, 10);
+    EXPECT_EQ(text(24, 0, 26), " 1  2  3  4  5  6  7  8   ");
+    EXPECT_EQ(read_file("scales.prt"), "\r\n\r\n Major scale of D \r\n" + kSeparatorBytes +
+                                           "D\tE\tF#/Gb\tG\tA\tB\tC#/Db\tD\t")
+        << "the print file is on disk as soon as the display is shown";
+    EXPECT_EQ(platform->windows().parameters().title, " Choose Scale ") << "the item menu answers next";
+  });
+  keys({kEsc, kEsc, kEsc});
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(tone_frequencies(), (std::vector<int>{587, 659, 741, 783, 880, 987, 1110, 1174}));
+  EXPECT_EQ(dev.speaker.tones().front().started_at, 18) << "the notes follow a pause of 18 hundredths";
+  EXPECT_EQ(dev.speaker.tones().back().started_at, 18 + 7 * 18);
+}
+
+// A speaker that notes what the display showed on the sign line as each tone began.
+class WatchingSpeaker : public platform::Speaker {
+ public:
+  explicit WatchingSpeaker(const platform::HeadlessDisplay& display) : display_(display) {}
+  void tone(int, int) override { seen.push_back(display_.last_frame().text(kResultsRow + 2, kResultsCol, 24)); }
+  std::vector<std::string> seen;
+
+ private:
+  const platform::HeadlessDisplay& display_;
+};
+
+TEST_F(Session, EachNoteSignIsOnTheScreenAsItsToneStarts) {
+  write_file("scales.dat", "scale(\"Triad\",[1,3,5])\n");
+  keys({kEnter, kEnter, kEnter, kEsc, kEsc, kEsc});
+  WatchingSpeaker speaker(dev.display);
+  platform::Platform p(platform::Devices{dev.display, dev.keyboard, speaker, dev.clock});
+  Application app(p);
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(speaker.seen, (std::vector<std::string>{"♫                       ", "♫       ♫               ",
+                                                    "♫       ♫       ♫       "}));
+}
+
+TEST_F(Session, ChordInKeyE) {
+  write_file("chords.dat", "scale(\"Major\",[1,3,5])\n");
+  down(1);
+  keys({kEnter});  // Chords
+  down(4);
+  keys({kEnter, kEnter});  // E, Major
+  check([&] {
+    EXPECT_EQ(results_line(*this, 0, 24), "E       G#/Ab   B       ");
+    EXPECT_NE(text(16, 1, 78).find("═ E Major chord═"), std::string::npos) << text(16, 1, 78);
+  });
+  keys({kEsc, kEsc, kEsc});
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(read_file("chords.prt"), "\r\n\r\n E Major chord\r\n" + kSeparatorBytes + "E\tG#/Ab\tB\t");
+}
+
+TEST_F(Session, RestShowsTheBarAndSoundsSilence) {
+  write_file("songs.dat", "scale(\"Rest\",[1,0,5])\n");
+  down(3);
+  keys({kEnter, kEnter, kEnter});  // Songs, C, Rest
+  check([&] {
+    EXPECT_EQ(results_line(*this, 0, 24), "C       ▬       G       ");
+    EXPECT_EQ(results_line(*this, 2, 24), "♫       ▬       ♫       ");
+    EXPECT_EQ(text(24, 0, 10), " 1  0  5  ");
+  });
+  keys({kEsc, kEsc, kEsc});
+  run();
+  EXPECT_EQ(tone_frequencies(), (std::vector<int>{523, 32767, 783}));
+  EXPECT_EQ(read_file("songs.prt").substr(read_file("songs.prt").size() - 6), "C\t\x16\tG\t");
+}
+
+TEST_F(Session, DegreeThirteenIsBadInKeyCAndStopsTheDisplayInKeyDb) {
+  write_file("scales.dat", "scale(\"Odd\",[1,13,5])\n");
+  keys({kEnter, kEnter, kEnter});  // Scales, C, Odd
+  check([&] {
+    EXPECT_EQ(results_line(*this, 0, 24), "C       Bad     G       ");
+    EXPECT_EQ(text(24, 0, 12), " 1  13  5   ");
+  });
+  keys({kEsc});      // back to the key menu
+  down(1);
+  keys({kEnter, kEnter});  // C#/Db, Odd
+  check([&] {
+    EXPECT_EQ(results_line(*this, 0, 16), "C#/Db           ");
+    EXPECT_EQ(text(24, 0, 12), " 1  13      ") << "the number is shown, the display stops there";
+    EXPECT_EQ(platform->windows().parameters().title, " Choose Scale ");
+  });
+  keys({kEsc, kEsc, kEsc});
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(tone_frequencies(), (std::vector<int>{523, 32767, 783, 555}));
+}
+
+TEST_F(Session, ANameGivenTwiceShowsBothListsAndPlaysTheFirst) {
+  write_file("scales.dat", "scale(\"Dup\",[1,3])\nscale(\"Dup\",[5])\n");
+  keys({kEnter, kEnter});
+  down(1);
+  keys({kEnter});  // the second "Dup"
+  check([&] { EXPECT_EQ(results_line(*this, 0, 24), "C       E       G       "); });
+  keys({kEsc, kEsc, kEsc});
+  run();
+  EXPECT_EQ(tone_frequencies(), (std::vector<int>{523, 659}));
+  EXPECT_EQ(text(24, 0, 10), std::string(10, ' '));
+}
+
+TEST_F(Session, TheSameItemTwiceWritesTwoBlocks) {
+  write_file("scales.dat", "scale(\"Fifth\",[1,5])\n");
+  keys({kEnter, kEnter, kEnter, kEnter});
+  check([&] {
+    EXPECT_EQ(results_line(*this, 0, 16), "C       G       ") << "cleared and drawn again";
+    EXPECT_EQ(text(24, 0, 8), " 1  5   ");
+  });
+  keys({kEsc, kEsc, kEsc});
+  run();
+  const std::string block = "\r\n\r\n Fifth scale of C \r\n" + kSeparatorBytes + "C\tG\t";
+  EXPECT_EQ(read_file("scales.prt"), block + block);
+}
+
+TEST_F(Session, QuietShowsTheSignsAtOnceAndSoundsNothing) {
+  write_file("scales.dat", "scale(\"Triad\",[1,3,5])\n");
+  keys({kEnter, kEnter, kEnter});
+  check([&] { EXPECT_EQ(results_line(*this, 2, 24), "♫       ♫       ♫       "); });
+  keys({kEsc, kEsc, kEsc});
+  run({"-q"});
+  EXPECT_TRUE(dev.speaker.tones().empty());
+  EXPECT_EQ(dev.clock.now(), 18) << "only the pause before the notes takes time";
+}
+
+TEST_F(Session, ByKeyOptionsAskForTheItemFirstAndStepThroughKeys) {
+  write_file("scales.dat", "scale(\"Fifth\",[1,5])\n");
+  down(4);
+  keys({kEnter, kEnter});  // Scales by Key, Fifth
+  check([&] {
+    EXPECT_EQ(platform->windows().parameters().title, " Choose Key ");
+    EXPECT_EQ(platform->windows().parameters().col, 54);
+  });
+  keys({kEnter});  // C
+  down(1);
+  keys({kEnter});  // C#/Db
+  check([&] {
+    EXPECT_EQ(platform->windows().parameters().title, " Choose Key ") << "the key menu comes back";
+    EXPECT_EQ(results_line(*this, 0, 16), "C#/Db   G#/Ab   ");
+  });
+  keys({kEsc});
+  check([&] {
+    EXPECT_EQ(platform->windows().parameters().title, " Choose Scale ");
+    EXPECT_EQ(platform->windows().parameters().col, 24);
+  });
+  keys({kEsc, kEsc});
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(tone_frequencies(), (std::vector<int>{523, 783, 555, 832}));
+}
+
+TEST_F(Session, EmptyItemListInAPlainOptionReturnsToTheKeyMenu) {
+  write_file("scales.dat", "str(\"C\",\"tonic\")\n");
+  keys({kEnter, kEnter});  // Scales, C: no items, the key menu is resumed at once
+  check([&] { EXPECT_EQ(platform->windows().parameters().title, " Choose Key "); });
+  keys({kEsc});
+  check([&] { EXPECT_EQ(platform->windows().parameters().title, " Choose Option "); });
+  keys({kEsc});
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(read_file("scales.prt"), "");
+}
+
+TEST_F(Session, EmptyItemListInAByKeyOptionEndsTheOptionAtOnce) {
+  write_file("scales.dat", "");
+  down(4);
+  keys({kEnter});
+  check([&] {
+    EXPECT_EQ(platform->windows().parameters().title, " Choose Option ");
+    EXPECT_TRUE(file_exists("scales.prt"));
+  });
+  keys({kEsc});
+  EXPECT_EQ(run(), 0);
+}
+
+TEST_F(Session, EnteringAnOptionAgainReloadsAndEmptiesThePrintFile) {
+  write_file("scales.dat", "scale(\"One\",[1])\n");
+  keys({kEnter, kEnter, kEnter, kEsc, kEsc});
+  check([&] {
+    EXPECT_EQ(screen().at(2, 2).attr, 121) << "the main menu is back with Scales highlighted";
+    EXPECT_NE(text(16, 1, 78).find("One scale of C"), std::string::npos) << "the last display stays";
+    write_file("scales.dat", "scale(\"Two\",[5])\n");
+  });
+  keys({kEnter, kEnter, kEnter});
+  check([&] {
+    EXPECT_EQ(results_line(*this, 0, 8), "G       ");
+    EXPECT_EQ(read_file("scales.prt"), "\r\n\r\n Two scale of C \r\n" + kSeparatorBytes + "G\t");
+  });
+  keys({kEsc, kEsc, kEsc});
+  EXPECT_EQ(run(), 0);
+}
+
+TEST_F(Session, TagsShowInTheStatusLine) {
+  write_file("scales.dat", "scale(\"A\",[1])\nscale(\"B\",[1])\nstr(\"B\",\"longertag\")\n");
+  keys({kEnter, kEnter});
+  down(1);
+  check([&] { EXPECT_EQ(text(24, 70, 10), "│ longerta"); });
+  keys({kEsc, kEsc, kEsc});
+  run();
+}
+
+TEST_F(Session, MissingCatalogueIsAnErrorThatNamesItAndLeavesThePrintFile) {
+  write_file("scales.prt", "kept");
+  keys({kEnter});
+  try {
+    run();
+    FAIL() << "expected a run-time error";
+  } catch (const platform::RunTimeError& e) {
+    EXPECT_EQ(e.number(), platform::error::kFileNotFound);
+    EXPECT_NE(std::string(e.what()).find("scales.dat"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(read_file("scales.prt"), "kept");
+}
+
+TEST_F(Session, PrintFileThatCannotBeCreatedIsAnErrorThatNamesIt) {
+  write_file("riffs.dat", "scale(\"R\",[1])\n");
+  std::filesystem::create_directory("riffs.prt");
+  down(2);
+  keys({kEnter});
+  try {
+    run();
+    FAIL() << "expected a run-time error";
+  } catch (const platform::RunTimeError& e) {
+    EXPECT_EQ(e.number(), platform::error::kCannotCreate);
+    EXPECT_NE(std::string(e.what()).find("riffs.prt"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(Session, MalformedCatalogueNamesFileLineAndColumn) {
+  write_file("songs.dat", "scale(\"Good\",[1])\nscale(\"Bad\" ,[1])\n");
+  down(3);
+  keys({kEnter});
+  try {
+    run();
+    FAIL() << "expected a run-time error";
+  } catch (const platform::RunTimeError& e) {
+    EXPECT_EQ(e.number(), platform::error::kFactSyntax);
+    const std::string what = e.what();
+    EXPECT_NE(what.find("songs.dat"), std::string::npos) << what;
+    EXPECT_NE(what.find("line 2"), std::string::npos) << what;
+    EXPECT_NE(what.find("column 12"), std::string::npos) << what;
+  }
+}
+
+}  // namespace
+}  // namespace modara::testing
