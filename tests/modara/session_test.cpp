@@ -267,16 +267,22 @@ TEST_F(Session, TagsShowInTheStatusLine) {
   run();
 }
 
+// Runs the session and checks that it ends with run-time error `number` whose message holds
+// every one of `words`.
+void expect_run_time_error(Session& session, int number, const std::vector<std::string>& words) {
+  try {
+    session.run();
+    ADD_FAILURE() << "expected run-time error " << number;
+  } catch (const platform::RunTimeError& e) {
+    EXPECT_EQ(e.number(), number) << e.what();
+    for (const std::string& word : words) EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(Session, MissingCatalogueIsAnErrorThatNamesItAndLeavesThePrintFile) {
   write_file("scales.prt", "kept");
   keys({kEnter});
-  try {
-    run();
-    FAIL() << "expected a run-time error";
-  } catch (const platform::RunTimeError& e) {
-    EXPECT_EQ(e.number(), platform::error::kFileNotFound);
-    EXPECT_NE(std::string(e.what()).find("scales.dat"), std::string::npos) << e.what();
-  }
+  expect_run_time_error(*this, platform::error::kFileNotFound, {"scales.dat"});
   EXPECT_EQ(read_file("scales.prt"), "kept");
 }
 
@@ -285,29 +291,14 @@ TEST_F(Session, PrintFileThatCannotBeCreatedIsAnErrorThatNamesIt) {
   std::filesystem::create_directory("riffs.prt");
   down(2);
   keys({kEnter});
-  try {
-    run();
-    FAIL() << "expected a run-time error";
-  } catch (const platform::RunTimeError& e) {
-    EXPECT_EQ(e.number(), platform::error::kCannotCreate);
-    EXPECT_NE(std::string(e.what()).find("riffs.prt"), std::string::npos) << e.what();
-  }
+  expect_run_time_error(*this, platform::error::kCannotCreate, {"riffs.prt"});
 }
 
 TEST_F(Session, MalformedCatalogueNamesFileLineAndColumn) {
   write_file("songs.dat", "scale(\"Good\",[1])\nscale(\"Bad\" ,[1])\n");
   down(3);
   keys({kEnter});
-  try {
-    run();
-    FAIL() << "expected a run-time error";
-  } catch (const platform::RunTimeError& e) {
-    EXPECT_EQ(e.number(), platform::error::kFactSyntax);
-    const std::string what = e.what();
-    EXPECT_NE(what.find("songs.dat"), std::string::npos) << what;
-    EXPECT_NE(what.find("line 2"), std::string::npos) << what;
-    EXPECT_NE(what.find("column 12"), std::string::npos) << what;
-  }
+  expect_run_time_error(*this, platform::error::kFactSyntax, {"songs.dat", "line 2", "column 12"});
 }
 
 }  // namespace
