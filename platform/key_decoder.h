@@ -1,0 +1,71 @@
+#pragma once
+// Turns the bytes a terminal sends for key presses into the PC keyboard's codes: a
+// character code 1..255, or 0 followed by the key's PC scan code for an extended key.
+//
+// The decoder is fed bytes as they arrive and queues the codes they stand for. Escape
+// sequences of xterm, tmux/screen, rxvt and the Linux console become extended keys;
+// sequences it does not know are dropped whole, so none of their bytes ever arrives as
+// typed characters. Esc alone cannot be told from the start of a sequence by its bytes,
+// so while a sequence is unfinished the decoder waits (waiting() is true) and the caller
+// reports a short silence with timeout(), which completes it as Esc (or Alt-[ / Alt-O).
+//
+// Character keys: CR and LF give Enter (13). The byte the terminal's Backspace key sends
+// (its erase character, 127 on nearly every terminal) gives 8; the other of 8 and 127 is
+// what those terminals send for Ctrl-Backspace, and gives 127. ESC followed by a letter,
+// digit or punctuation key is Alt with that key, as 0 and the PC scan code. A UTF-8
+// character that code page 437 has arrives as its byte there (é as 130); one it lacks is
+// dropped; bytes of 128 and above that are not UTF-8 arrive as themselves. NUL, which
+// terminals send for Ctrl-Space and Ctrl-@, gives 0 3 as on the PC.
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class KeyDecoder {
+ public:
+  // `backspace_byte` is the byte the terminal's Backspace key sends.
+  explicit KeyDecoder(std::uint8_t backspace_byte = 127);
+
+  void feed(std::uint8_t byte);
+  void feed(std::string_view bytes);
+  // No byte has arrived for a while: an unfinished sequence is complete as it stands.
+  void timeout();
+  // True while the bytes of an unfinished escape sequence or UTF-8 character are held.
+  bool waiting() const { return state_ != State::Ground; }
+
+  // The oldest code not yet taken.
+  std::optional<std::uint8_t> next();
+  bool has_code() const { return !codes_.empty(); }
+
+ private:
+  enum class State { Ground, Escape, Csi, CsiOverlong, LinuxFunction, Ss3, Utf8 };
+
+  void ground(std::uint8_t byte);
+  void escape(std::uint8_t byte);
+  void csi(std::uint8_t byte);
+  void csi_overlong(std::uint8_t byte);
+  void linux_function(std::uint8_t byte);
+  void ss3(std::uint8_t byte);
+  void utf8(std::uint8_t byte);
+
+  void finish_csi(char final_byte);
+  void finish_ss3(char final_byte);
+  void finish_utf8();
+  // Ends the sequence held so far without a code; `byte` then starts afresh.
+  void abandon_and_reprocess(std::uint8_t byte);
+  void release_raw_bytes();
+
+  void emit(std::uint8_t code) { codes_.push_back(code); }
+  void emit_extended(std::uint8_t scan);
+
+  std::uint8_t backspace_byte_;
+  State state_ = State::Ground;
+  std::string held_;  // parameter bytes of an escape sequence, or the bytes of a UTF-8 character
+  std::size_t utf8_length_ = 0;
+  std::deque<std::uint8_t> codes_;
+};
+
+}  // namespace platform

@@ -1,0 +1,112 @@
+# Helpers for the end-to-end tests: a private tmux server with one 80x25 window running a
+# plain shell, in which a test types commands, sends keys and reads the screen back.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_start                      # server, window and shell; stopped again on exit
+#   e2e_run "some command"         # types a command line into the shell
+#   e2e_send Up Enter              # tmux key names, as send-keys takes them
+#   e2e_wait_for "text"            # waits (at most E2E_TIMEOUT seconds) until the screen shows it
+#   e2e_capture                    # the screen as plain text
+#   e2e_fail "message"             # reports, shows the screen, exits 1
+#
+# The shell starts with an empty environment apart from PATH, HOME and TERM, so no locale
+# is set: the program must show its glyphs all the same. Every test uses its own socket and
+# kills its server on the way out, whatever happens.
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-5}
+E2E_TERM=${E2E_TERM:-tmux-256color}
+E2E_SOCKET="modara-e2e-$$-${RANDOM}"
+E2E_DIR=""
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
+
+e2e_stop() {
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  if [ -n "$E2E_DIR" ]; then rm -rf "$E2E_DIR"; fi
+  E2E_DIR=""
+}
+
+# Starts the server with a window of $1 x $2 cells (80 x 25 by default) running a shell in
+# a fresh temporary directory (E2E_DIR), which is also the shell's working directory.
+e2e_start() {
+  local cols=${1:-80} rows=${2:-25}
+  command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 1; }
+  E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/modara-e2e.XXXXXX")
+  trap e2e_stop EXIT
+  printf 'set -g default-terminal "%s"\nset -g history-limit 0\nset -g status off\n' "$E2E_TERM" >"$E2E_DIR/tmux.conf"
+  tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" new-session -d -x "$cols" -y "$rows" -c "$E2E_DIR" \
+    "env -i PATH='$PATH' HOME='$E2E_DIR' TERM='$E2E_TERM' PS1='$ ' bash --norc --noprofile" ||
+    { echo "cannot start tmux" >&2; exit 1; }
+  e2e_wait_for '$' || e2e_fail "the shell did not start"
+}
+
+e2e_run() { e2e_tmux send-keys -l "$1" && e2e_tmux send-keys Enter; }
+
+e2e_send() { e2e_tmux send-keys "$@"; }
+
+e2e_capture() { e2e_tmux capture-pane -p "$@"; }
+
+# Succeeds as soon as the screen contains the fixed text $1; fails after $2 seconds
+# (E2E_TIMEOUT by default).
+e2e_wait_for() {
+  local text=$1 limit=${2:-$E2E_TIMEOUT}
+  local tries=$((limit * 20))
+  while [ "$tries" -gt 0 ]; do
+    if e2e_capture | grep -qF -- "$text"; then return 0; fi
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
+# Succeeds as soon as the screen no longer contains $1.
+e2e_wait_gone() {
+  local text=$1 limit=${2:-$E2E_TIMEOUT}
+  local tries=$((limit * 20))
+  while [ "$tries" -gt 0 ]; do
+    if ! e2e_capture | grep -qF -- "$text"; then return 0; fi
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  echo "---- screen ----" >&2
+  e2e_capture >&2 || true
+  echo "----------------" >&2
+  exit 1
+}
+
+# Runs $1 in the shell after printing a marker, and prints its exit code after it, so a
+# test can wait for "EXIT=<code>" and check that the screen before the run is back.
+e2e_launch() {
+  e2e_run "clear; echo PRE-RUN-MARKER; SAVED_STTY=\$(stty -g); $1; echo EXIT=\$?"
+}
+
+# Checks that the shell's screen and terminal modes are as they were before the launch.
+e2e_expect_restored() {
+  e2e_capture | grep -qF PRE-RUN-MARKER || e2e_fail "the screen before the run did not come back"
+  e2e_run '[ "$(stty -g)" = "$SAVED_STTY" ] && echo MODES-SAME || echo MODES-CHANGED'
+  e2e_wait_for MODES-SAME || e2e_fail "the terminal modes were not restored"
+}
+
+# The key-echo test program, found next to the program given as $1 (or as MODARA_KEYECHO).
+e2e_keyecho_path() {
+  local path=${MODARA_KEYECHO:-$(dirname "$1")/tests/e2e/modara_keyecho}
+  [ -x "$path" ] || { echo "key-echo program not found at $path (build target modara_keyecho)" >&2; exit 1; }
+  (cd "$(dirname "$path")" && echo "$(pwd)/$(basename "$path")")
+}
+
+# Run directly (as the test e2e_lib), the helpers check themselves against a plain shell.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -u
+  e2e_start
+  e2e_launch "printf '%s\n' harness-ok; false"
+  e2e_wait_for "EXIT=1" || e2e_fail "the shell did not report the exit code"
+  e2e_wait_for "harness-ok" || e2e_fail "the command's output is missing"
+  e2e_expect_restored
+  if e2e_wait_for "never-shown" 1; then e2e_fail "wait_for found text that is not there"; fi
+  echo "e2e helpers work"
+fi
