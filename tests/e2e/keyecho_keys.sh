@@ -20,8 +20,7 @@ cases=(
 )
 
 e2e_start
-e2e_launch "$keyecho"
-e2e_wait_for "key echo pid" || e2e_fail "the key-echo program did not start"
+e2e_launch_keyecho "$keyecho"
 
 count=0
 expect_key() {  # $1: the codes the next key must show

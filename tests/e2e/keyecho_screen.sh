@@ -6,8 +6,7 @@ source "$(dirname "$0")/lib.sh"
 keyecho=$(e2e_keyecho_path "$1")
 
 e2e_start
-e2e_launch "$keyecho"
-e2e_wait_for "key echo pid" || e2e_fail "the key-echo program did not start"
+e2e_launch_keyecho "$keyecho"
 
 glyphs=$(e2e_capture | sed -n 2p)
 expected='glyphs: ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼⌂░▒▓█'

@@ -8,11 +8,11 @@ keyecho=$(e2e_keyecho_path "$1")
 
 e2e_start
 
-# Starts the key-echo program and prints its process id.
+# Starts the key-echo program and sets `pid` to its process id.
 launch() {
-  e2e_launch "$keyecho"
-  e2e_wait_for "key echo pid" || e2e_fail "the key-echo program did not start"
-  e2e_capture | sed -n 's/^key echo pid \([0-9]*\).*/\1/p'
+  e2e_launch_keyecho "$keyecho"
+  pid=$(e2e_capture | sed -n 's/^key echo pid \([0-9]*\).*/\1/p')
+  [ -n "$pid" ] || e2e_fail "no process id on the key-echo screen"
 }
 
 # Waits for the program's exit code $1, then checks the shell got its terminal back.
@@ -22,24 +22,24 @@ expect_exit() {
 }
 
 for signal in INT TERM HUP; do
-  pid=$(launch)
+  launch
   e2e_send Up
   e2e_wait_for "key 1: 0 72" || e2e_fail "no key before SIG$signal"
   kill -s "$signal" "$pid"
   expect_exit $((128 + $(kill -l "$signal"))) "SIG$signal"
 done
 
-launch >/dev/null
+launch
 e2e_send '!'
 expect_exit 134 "an exception nobody caught ends in abort"
 e2e_capture | grep -qF "terminate called" || e2e_fail "the uncaught exception's report is not on the normal screen"
 
-launch >/dev/null
+launch
 e2e_send '#'
 expect_exit 1 "a run-time error"
 e2e_capture | grep -qF "run-time error 1001" || e2e_fail "the run-time error's report is not on the normal screen"
 
-pid=$(launch)
+launch
 e2e_send Up
 e2e_wait_for "key 1: 0 72" || e2e_fail "no key before SIGTSTP"
 kill -s TSTP "$pid"

@@ -99,6 +99,12 @@ e2e_keyecho_path() {
   (cd "$(dirname "$path")" && echo "$(pwd)/$(basename "$path")")
 }
 
+# Launches the key-echo program at $1 and waits until its screen is up.
+e2e_launch_keyecho() {
+  e2e_launch "$1"
+  e2e_wait_for "key echo pid" || e2e_fail "the key-echo program did not start"
+}
+
 # Run directly (as the test e2e_lib), the helpers check themselves against a plain shell.
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -u
