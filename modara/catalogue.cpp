@@ -30,9 +30,16 @@ const std::string& name_of(const platform::Fact& fact) { return fact.fields[0].a
 
 Catalogue::Catalogue() : section_("catalogue", catalogue_kinds()) {}
 
-void Catalogue::load(const std::string& file_name) { platform::load_fact_file(section_, file_name); }
+void Catalogue::load(const std::string& file_name) {
+  platform::load_fact_file(section_, file_name);
+  index_new_tags();
+}
 
-void Catalogue::clear() { section_.clear(); }
+void Catalogue::clear() {
+  section_.clear();
+  first_tag_.clear();
+  tags_indexed_ = 0;
+}
 
 std::vector<std::string> Catalogue::item_names() const {
   std::vector<std::string> names;
@@ -54,10 +61,17 @@ std::vector<Degrees> Catalogue::item_degrees(std::string_view name) const {
 }
 
 std::optional<std::string> Catalogue::item_tag(std::string_view name) const {
-  const platform::Fact* tag =
-      section_.find_first(kTag, [&](const platform::Fact& fact) { return name_of(fact) == name; });
-  if (tag == nullptr) return std::nullopt;
-  return tag->fields[1].as_string();
+  index_new_tags();
+  const auto found = first_tag_.find(name);
+  if (found == first_tag_.end()) return std::nullopt;
+  return section_.facts(kTag)[found->second].fields[1].as_string();
+}
+
+void Catalogue::index_new_tags() const {
+  const std::vector<platform::Fact>& tags = section_.facts(kTag);
+  for (; tags_indexed_ < tags.size(); ++tags_indexed_) {
+    first_tag_.try_emplace(name_of(tags[tags_indexed_]), tags_indexed_);  // an earlier fact wins
+  }
 }
 
 }  // namespace modara

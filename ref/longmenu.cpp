@@ -122,6 +122,7 @@ bool Longmenu::open() {
   windows_.open(platform::WindowParams{window::kMenu, spec_.attr, spec_.frame_attr, spec_.title, at.row, at.col,
                                        size.height, size.width, true, kTitleCentred, kDoubleLineBorder});
   highlight_attr_ = reverse_attr(spec_.attr);
+  letters_.emplace(spec_.items);
   normalise(0, spec_.initial - 1);
   prev_top_ = -1;
   return true;
@@ -159,7 +160,7 @@ Longmenu::Action Longmenu::handle(const Key& key) {
   }
   if (key.tag == KeyTag::cr) return Action::selection;
   if (key.tag == KeyTag::char_) {
-    if (std::optional<int> index = letter_index(static_cast<char>(key.arg), spec_.items)) {
+    if (std::optional<int> index = letters_->find(static_cast<char>(key.arg))) {
       jump_to(*index);
       return Action::selection;
     }

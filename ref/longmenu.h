@@ -92,6 +92,7 @@ class Longmenu {
   MenuDefinitions definitions_;
   PositionHook hook_;
   MenuSpec spec_;
+  std::optional<LetterTable> letters_;  // built when the menu opens
 
   State state_ = State::Unopened;
   int visible_rows_ = 0;

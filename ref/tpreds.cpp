@@ -242,6 +242,33 @@ std::optional<int> letter_index(char c, const Items& items) {
   return std::nullopt;
 }
 
+LetterTable::LetterTable(const Items& items) {
+  std::size_t unseen = kCodes;
+  for (int i = 0; i < list_length(items) && unseen > 0; ++i) {
+    const std::string& item = items[static_cast<std::size_t>(i)];
+    if (!item.empty() && !first_starting_[platform::text::code_of(item.front())]) {
+      first_starting_[platform::text::code_of(item.front())] = i;
+    }
+    for (char c : item) {
+      std::optional<int>& first = first_containing_[platform::text::code_of(c)];
+      if (!first) {
+        first = i;
+        --unseen;
+      }
+    }
+  }
+  // Stopping once every character has been seen loses nothing: find() then never gets as
+  // far as the initials.
+}
+
+std::optional<int> LetterTable::find(char c) const {
+  if (c == ' ') return std::nullopt;
+  if (std::optional<int> found = first_containing_[platform::text::code_of(platform::text::to_upper(c))]) {
+    return found;
+  }
+  return first_starting_[platform::text::code_of(platform::text::to_lower(c))];
+}
+
 platform::Position fit_on_screen(platform::ScreenSize screen, int row, int col, int height, int width) {
   // A box whose last line lies on the screen's last line counts as outside, but is given
   // the row it already has.

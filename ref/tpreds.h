@@ -95,6 +95,20 @@ int reverse_attr(int attr);
 // the character in upper case, failing that the first item starting with it in lower case.
 // A blank selects nothing.
 std::optional<int> letter_index(char c, const Items& items);
+
+// The answers of letter_index for one list that does not change, found in constant time
+// after a single walk of the list: a menu of many thousand items answers every typed
+// letter without walking them all again.
+class LetterTable {
+ public:
+  explicit LetterTable(const Items& items);
+  std::optional<int> find(char c) const;
+
+ private:
+  static constexpr std::size_t kCodes = 256;
+  std::array<std::optional<int>, kCodes> first_containing_{};  // by character code
+  std::array<std::optional<int>, kCodes> first_starting_{};
+};
 // Where a box of `height` x `width` at `row`, `col` goes so that it does not cross the
 // bottom or right edge of the screen; boxes are moved up or left, never down or right.
 platform::Position fit_on_screen(platform::ScreenSize screen, int row, int col, int height, int width);

@@ -64,6 +64,20 @@ TEST(LetterIndexMainMenu, PicksTheWayTheMainMenuNeeds) {
   EXPECT_EQ(ref::letter_index('1', {"a", "b1"}), 1);
 }
 
+TEST(LetterTable, AnswersEveryCharacterAsLetterIndexDoes) {
+  const std::vector<Items> lists{{},
+                                 {"Open file", "eXit", "Save as"},
+                                 {"scales", "Scales by Key", "chords", "", "x\xE9y", "\xB3 bar", "zz", "Z"},
+                                 {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "late"}};
+  for (const Items& items : lists) {
+    const ref::LetterTable table(items);
+    for (int code = 0; code < 256; ++code) {
+      const char c = static_cast<char>(code);
+      EXPECT_EQ(table.find(c), ref::letter_index(c, items)) << code;
+    }
+  }
+}
+
 struct FitCase {
   platform::ScreenSize screen;
   int row, col, height, width;

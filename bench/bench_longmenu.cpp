@@ -1,0 +1,155 @@
+// A catalogue of 100,000 items through the item menu: loading the file, opening the menu,
+// and the keys that walk the whole list (End, PgDn, and a letter found only at its end).
+// Each key is timed together with the Enter that hands the choice back.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "modara/catalogue.h"
+#include "modara/item_tag.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "ref/longmenu.h"
+#include "ref/status.h"
+#include "ref/tdoms.h"
+
+namespace {
+
+constexpr int kItems = 100000;
+constexpr std::uint8_t kHome = 71, kEnd = 79, kPgDn = 81;
+
+// A temporary catalogue file: every item a scale of eight degrees with a tag; only the
+// last item's name holds a capital Z, so typing "z" searches the whole list.
+class CatalogueFile {
+ public:
+  CatalogueFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "modara-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
+    path_ = (dir_ / "scales.dat").string();
+    std::ofstream out(path_, std::ios::binary);
+    for (int i = 1; i <= kItems; ++i) {
+      const std::string name = i == kItems ? "Zebra scale" : "scale number " + std::to_string(i);
+      out << "scale(\"" << name << "\",[1,2,-3,4,5,-6,-7,8])\n";
+      out << "str(\"" << name << "\",\"tag " << i % 1000 << "\")\n";
+    }
+  }
+  ~CatalogueFile() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  CatalogueFile(const CatalogueFile&) = delete;
+  CatalogueFile& operator=(const CatalogueFile&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string path_;
+};
+
+// The program's screen with the item menu's catalogue loaded and its tag hook wired up.
+struct MenuBench {
+  MenuBench() {
+    platform.windows().open(20, 48, 0, "", 24, 0, 1, 80);
+    ref::status_line(platform, 48, "Use cursor keys to scroll, Press Esc to exit");
+    catalogue.load(file.path());
+    names = catalogue.item_names();
+  }
+
+  std::unique_ptr<ref::Longmenu> menu() {
+    return std::make_unique<ref::Longmenu>(
+        platform, ref::MenuDefinitions{general, menus},
+        [this](int index, const ref::Items& items) { modara::show_item_tag(platform, catalogue, index, items); },
+        ref::MenuSpec{1, 44, 12, 31, 30, names, " Choose Scale ", 0});
+  }
+
+  // Types `scan` (an extended key) or `letter`, then Enter, and takes the menu's choice.
+  std::optional<int> choose(ref::Longmenu& m, std::uint8_t scan, char letter = 0) {
+    if (letter != 0) {
+      devices.keyboard.push_char(letter);
+    } else {
+      devices.keyboard.push_extended(scan);
+      devices.keyboard.push_char('\r');
+    }
+    return m.next();
+  }
+
+  CatalogueFile file;
+  platform::HeadlessDevices devices;
+  platform::Platform platform{devices.devices()};
+  platform::FactSection general = ref::make_general_store();
+  platform::FactSection menus = ref::make_menu_definitions();
+  modara::Catalogue catalogue;
+  ref::Items names;
+};
+
+void BM_LoadCatalogue(benchmark::State& state) {
+  CatalogueFile file;
+  for (auto _ : state) {
+    modara::Catalogue catalogue;
+    catalogue.load(file.path());
+    benchmark::DoNotOptimize(catalogue.section().size());
+  }
+}
+BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond);
+
+void BM_OpenMenu(benchmark::State& state) {
+  MenuBench bench;
+  for (auto _ : state) {
+    std::unique_ptr<ref::Longmenu> menu = bench.menu();
+    bench.devices.keyboard.push_char('\r');
+    benchmark::DoNotOptimize(menu->next());
+    state.PauseTiming();
+    bench.devices.keyboard.push_char('\x1b');
+    menu->next();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenMenu)->Unit(benchmark::kMillisecond);
+
+void BM_EndKey(benchmark::State& state) {
+  MenuBench bench;
+  std::unique_ptr<ref::Longmenu> menu = bench.menu();
+  bench.choose(*menu, kHome);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(bench.choose(*menu, kEnd));
+    state.PauseTiming();
+    bench.choose(*menu, kHome);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_EndKey)->Unit(benchmark::kMicrosecond);
+
+void BM_PgDnKey(benchmark::State& state) {
+  MenuBench bench;
+  std::unique_ptr<ref::Longmenu> menu = bench.menu();
+  bench.choose(*menu, kHome);
+  for (auto _ : state) {
+    const std::optional<int> choice = bench.choose(*menu, kPgDn);
+    if (choice == kItems) {
+      state.PauseTiming();
+      bench.choose(*menu, kHome);
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_PgDnKey)->Unit(benchmark::kMicrosecond);
+
+void BM_LetterSearch(benchmark::State& state) {
+  MenuBench bench;
+  std::unique_ptr<ref::Longmenu> menu = bench.menu();
+  bench.choose(*menu, kHome);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(bench.choose(*menu, 0, 'z'));
+    state.PauseTiming();
+    bench.choose(*menu, kHome);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LetterSearch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
