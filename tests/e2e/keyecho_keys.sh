@@ -3,7 +3,7 @@
 # shell's screen and terminal modes.
 set -u
 source "$(dirname "$0")/lib.sh"
-keyecho=$(e2e_keyecho_path "$1")
+keyecho=$(e2e_keyecho_path "$1") || exit 1
 
 # tmux key name (or "hex:" raw bytes as a terminal sends them) -> codes shown.
 cases=(

@@ -3,7 +3,7 @@
 # the screen at its top-left.
 set -u
 source "$(dirname "$0")/lib.sh"
-keyecho=$(e2e_keyecho_path "$1")
+keyecho=$(e2e_keyecho_path "$1") || exit 1
 
 e2e_start
 e2e_launch_keyecho "$keyecho"

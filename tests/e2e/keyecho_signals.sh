@@ -4,7 +4,7 @@
 # screen repainted and the keys typed meanwhile kept.
 set -u
 source "$(dirname "$0")/lib.sh"
-keyecho=$(e2e_keyecho_path "$1")
+keyecho=$(e2e_keyecho_path "$1") || exit 1
 
 e2e_start
 

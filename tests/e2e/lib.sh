@@ -9,8 +9,8 @@
 #   e2e_capture                    # the screen as plain text
 #   e2e_fail "message"             # reports, shows the screen, exits 1
 #
-# The shell starts with an empty environment apart from PATH, HOME and TERM, so no locale
-# is set: the program must show its glyphs all the same. Every test uses its own socket and
+# The shell starts with an empty environment apart from PATH, HOME, TERM and the
+# sanitizers' options, so no locale is set: the program must show its glyphs all the same. Every test uses its own socket and
 # kills its server on the way out, whatever happens.
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-5}
@@ -34,8 +34,13 @@ e2e_start() {
   E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/modara-e2e.XXXXXX")
   trap e2e_stop EXIT
   printf 'set -g default-terminal "%s"\nset -g history-limit 0\nset -g status off\n' "$E2E_TERM" >"$E2E_DIR/tmux.conf"
+  # The sanitizers' settings pass through, so a sanitized build reports as it should.
+  local passed=() name
+  for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    if [ -n "${!name:-}" ]; then passed+=("$name='${!name}'"); fi
+  done
   tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" new-session -d -x "$cols" -y "$rows" -c "$E2E_DIR" \
-    "env -i PATH='$PATH' HOME='$E2E_DIR' TERM='$E2E_TERM' PS1='$ ' bash --norc --noprofile" ||
+    "env -i PATH='$PATH' HOME='$E2E_DIR' TERM='$E2E_TERM' PS1='$ ' HISTFILE= ${passed[*]} bash --norc --noprofile" ||
     { echo "cannot start tmux" >&2; exit 1; }
   e2e_wait_for '$' || e2e_fail "the shell did not start"
 }
@@ -92,10 +97,20 @@ e2e_expect_restored() {
   e2e_wait_for MODES-SAME || e2e_fail "the terminal modes were not restored"
 }
 
-# The key-echo test program, found next to the program given as $1 (or as MODARA_KEYECHO).
+# The key-echo test program: MODARA_KEYECHO if set, else looked up from the program given
+# as $1 in the build tree (tests/e2e/ under the nearest folder above it that holds
+# CMakeCache.txt, or next to it).
 e2e_keyecho_path() {
-  local path=${MODARA_KEYECHO:-$(dirname "$1")/tests/e2e/modara_keyecho}
-  [ -x "$path" ] || { echo "key-echo program not found at $path (build target modara_keyecho)" >&2; exit 1; }
+  local path=${MODARA_KEYECHO:-}
+  if [ -z "$path" ]; then
+    local dir
+    dir=$(cd "$(dirname "$1")" 2>/dev/null && pwd) || dir=""
+    while [ -n "$dir" ] && [ "$dir" != "/" ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
+    for path in "$dir/tests/e2e/modara_keyecho" "$(dirname "$1")/modara_keyecho"; do
+      [ -x "$path" ] && break
+    done
+  fi
+  [ -x "$path" ] || { echo "key-echo program not found (build target modara_keyecho, or set MODARA_KEYECHO)" >&2; exit 1; }
   (cd "$(dirname "$path")" && echo "$(pwd)/$(basename "$path")")
 }
 

@@ -1,0 +1,265 @@
+#include "platform/terminal_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace platform {
+namespace {
+
+// A terminal that understands exactly what the renderer may send: cursor position (CUP),
+// colours (SGR), clearing the screen (ED 2), cursor visibility (DECTCEM) and shape
+// (DECSCUSR), and UTF-8 text. Any other byte, a C0 or C1 control above all, or text
+// written past the right edge, fails the test.
+class VirtualTerminal {
+ public:
+  VirtualTerminal(int rows, int cols) : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows * cols)) {}
+
+  void feed(const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size();) i = bytes[i] == '\x1b' ? escape(bytes, i) : text(bytes, i);
+  }
+
+  char32_t glyph(int row, int col) const { return cell(row, col).glyph; }
+  const std::string& colours(int row, int col) const { return cell(row, col).colours; }
+  // Cells written since the last forget_writes().
+  const std::set<std::pair<int, int>>& written() const { return written_; }
+  void forget_writes() { written_.clear(); }
+  int row() const { return row_; }
+  int col() const { return col_; }
+  bool cursor_visible() const { return cursor_visible_; }
+  int cursor_style() const { return cursor_style_; }
+
+ private:
+  struct VCell {
+    char32_t glyph = U' ';
+    std::string colours;
+  };
+  VCell& cell(int row, int col) { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
+  const VCell& cell(int row, int col) const { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
+
+  std::size_t escape(const std::string& bytes, std::size_t start) {
+    std::size_t i = start + 1;
+    if (i >= bytes.size() || bytes[i] != '[') {
+      ADD_FAILURE() << "an escape that is not a control sequence at byte " << start;
+      return bytes.size();
+    }
+    std::string params, intermediates;
+    for (++i; i < bytes.size() && bytes[i] >= 0x30 && bytes[i] <= 0x3F; ++i) params += bytes[i];
+    for (; i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F; ++i) intermediates += bytes[i];
+    if (i >= bytes.size()) {
+      ADD_FAILURE() << "a control sequence cut off at byte " << start;
+      return i;
+    }
+    char final_byte = bytes[i];
+    std::string sequence = bytes.substr(start, i + 1 - start);
+    if (final_byte == 'H' && intermediates.empty()) {
+      std::size_t semicolon = params.find(';');
+      row_ = params.empty() ? 0 : std::stoi(params.substr(0, semicolon)) - 1;
+      col_ = semicolon == std::string::npos ? 0 : std::stoi(params.substr(semicolon + 1)) - 1;
+    } else if (final_byte == 'm' && intermediates.empty()) {
+      pen_ = sequence;
+    } else if (final_byte == 'J' && params == "2") {
+      for (VCell& c : cells_) c = VCell{U' ', pen_};
+    } else if ((final_byte == 'h' || final_byte == 'l') && params == "?25") {
+      cursor_visible_ = final_byte == 'h';
+    } else if (final_byte == 'q' && intermediates == " ") {
+      cursor_style_ = std::stoi(params);
+    } else {
+      ADD_FAILURE() << "an unexpected control sequence: ESC" << sequence.substr(1);
+    }
+    return i + 1;
+  }
+
+  std::size_t text(const std::string& bytes, std::size_t i) {
+    auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x20 || lead == 0x7F) {
+      ADD_FAILURE() << "control character " << int{lead} << " at byte " << i;
+      return i + 1;
+    }
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || i + length > bytes.size()) {
+      ADD_FAILURE() << "byte " << int{lead} << " at " << i << " is not UTF-8 (a raw C1 control?)";
+      return i + 1;
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+    if (c >= 0x80 && c <= 0x9F) ADD_FAILURE() << "C1 control " << static_cast<int>(c) << " at byte " << i;
+    if (row_ < 0 || row_ >= rows_ || col_ < 0 || col_ >= cols_) {
+      ADD_FAILURE() << "text written outside the terminal at " << row_ << "," << col_;
+    } else {
+      cell(row_, col_) = VCell{c, pen_};
+      written_.insert({row_, col_});
+    }
+    ++col_;
+    return i + length;
+  }
+
+  int rows_, cols_;
+  std::vector<VCell> cells_;
+  int row_ = 0, col_ = 0;
+  std::string pen_;
+  bool cursor_visible_ = true;
+  int cursor_style_ = 0;
+  std::set<std::pair<int, int>> written_;
+};
+
+constexpr CursorState kHidden{0, 0, 32, 0};
+constexpr ColourDepth kAllDepths[] = {ColourDepth::Monochrome, ColourDepth::Ansi8, ColourDepth::Ansi16,
+                                      ColourDepth::Indexed256};
+
+void expect_shows(const VirtualTerminal& vt, const ScreenBuffer& screen, ColourDepth depth) {
+  for (int r = 0; r < screen.rows(); ++r) {
+    for (int c = 0; c < screen.cols(); ++c) {
+      const Cell& cell = screen.at(r, c);
+      ASSERT_EQ(vt.glyph(r, c), cp437::to_unicode(cell.ch)) << "cell " << r << "," << c;
+      ASSERT_EQ(vt.colours(r, c), sgr_for_attribute(cell.attr, depth)) << "cell " << r << "," << c;
+    }
+  }
+}
+
+// A backdrop of shade characters with a 12-line menu whose highlight is on `highlight`.
+struct MenuScreen {
+  static constexpr int kTop = 3, kLeft = 2, kLines = 12, kWidth = 20;
+  static constexpr std::uint8_t kMenuAttr = 0x1E, kHighlightAttr = 0x71;
+
+  static ScreenBuffer with_highlight(int highlight) {
+    ScreenBuffer screen;
+    screen.fill(Cell{176, 0x13});
+    for (int line = 0; line < kLines; ++line) {
+      std::string item = "Item " + std::to_string(line + 1);
+      for (int c = 0; c < kWidth; ++c) {
+        std::uint8_t ch = c < static_cast<int>(item.size()) ? static_cast<std::uint8_t>(item[static_cast<std::size_t>(c)]) : ' ';
+        screen.at(kTop + line, kLeft + c) = Cell{ch, line == highlight ? kHighlightAttr : kMenuAttr};
+      }
+    }
+    return screen;
+  }
+};
+
+TEST(TerminalRenderer, EveryByteShowsAsItsGlyphAndNoControlCharacterGoesOut) {
+  ScreenBuffer screen;
+  for (int r = 0; r < screen.rows(); ++r) {
+    for (int c = 0; c < screen.cols(); ++c) {
+      int n = r * screen.cols() + c;
+      screen.at(r, c) = Cell{static_cast<std::uint8_t>(n % 256), static_cast<std::uint8_t>(n * 7 % 256)};
+    }
+  }
+  for (ColourDepth depth : kAllDepths) {
+    TerminalRenderer renderer(depth, true, {25, 80});
+    VirtualTerminal vt(25, 80);
+    vt.feed(renderer.render(screen, CursorState{24, 79, 6, 7}));
+    expect_shows(vt, screen, depth);
+  }
+  EXPECT_EQ(cp437::to_unicode(14), U'\u266B');
+  EXPECT_EQ(cp437::to_unicode(22), U'\u25AC');
+  EXPECT_EQ(cp437::to_unicode(176), U'\u2591');
+}
+
+TEST(TerminalRenderer, AnUnchangedFrameSendsNothing) {
+  TerminalRenderer renderer(ColourDepth::Indexed256, true, {25, 80});
+  ScreenBuffer screen = MenuScreen::with_highlight(0);
+  EXPECT_FALSE(renderer.render(screen, kHidden).empty());
+  EXPECT_EQ(renderer.render(screen, kHidden), "");
+}
+
+TEST(TerminalRenderer, AHighlightMoveSendsOnlyTheTwoChangedLines) {
+  TerminalRenderer renderer(ColourDepth::Indexed256, true, {25, 80});
+  VirtualTerminal vt(25, 80);
+  ScreenBuffer before = MenuScreen::with_highlight(4);
+  ScreenBuffer after = MenuScreen::with_highlight(5);
+  vt.feed(renderer.render(before, kHidden));
+  vt.forget_writes();
+
+  std::string move = renderer.render(after, kHidden);
+  vt.feed(move);
+  expect_shows(vt, after, ColourDepth::Indexed256);
+  std::set<std::pair<int, int>> changed;
+  for (int line : {4, 5}) {
+    for (int c = 0; c < MenuScreen::kWidth; ++c) changed.insert({MenuScreen::kTop + line, MenuScreen::kLeft + c});
+  }
+  EXPECT_EQ(vt.written(), changed);
+
+  // What repainting those two whole lines costs, for comparison: the same renderer with
+  // the two lines unknown.
+  TerminalRenderer repaint(ColourDepth::Indexed256, true, {25, 80});
+  ScreenBuffer unknown_lines = after;
+  for (int line : {4, 5}) {
+    for (int c = 0; c < after.cols(); ++c) unknown_lines.at(MenuScreen::kTop + line, c) = Cell{0, 0};
+  }
+  repaint.render(unknown_lines, kHidden);
+  std::size_t two_lines = repaint.render(after, kHidden).size();
+  EXPECT_LE(move.size(), two_lines) << "highlight move " << move.size() << " bytes, two lines " << two_lines;
+}
+
+TEST(TerminalRenderer, ASmallTerminalShowsANoticeAndTheWholeScreenOnceLargeEnough) {
+  TerminalRenderer renderer(ColourDepth::Ansi16, true, {20, 60});
+  ScreenBuffer first = MenuScreen::with_highlight(0);
+  VirtualTerminal small(20, 60);
+  small.feed(renderer.render(first, CursorState{5, 5, 6, 7}));
+  std::string notice = "Please enlarge the terminal to 80x25 (now 60x20)";
+  std::u32string shown;
+  for (int c = 0; c < static_cast<int>(notice.size()); ++c) shown += small.glyph(0, c);
+  EXPECT_EQ(shown, std::u32string(notice.begin(), notice.end()));
+  EXPECT_EQ(small.glyph(0, static_cast<int>(notice.size())), U' ');
+  EXPECT_FALSE(small.cursor_visible());
+  EXPECT_EQ(renderer.render(MenuScreen::with_highlight(3), kHidden), "") << "the notice is sent once";
+
+  renderer.resize({25, 80});
+  ScreenBuffer later = MenuScreen::with_highlight(7);
+  VirtualTerminal large(25, 80);
+  large.feed(renderer.render(later, CursorState{5, 5, 6, 7}));
+  expect_shows(large, later, ColourDepth::Ansi16);
+  EXPECT_TRUE(large.cursor_visible());
+
+  TerminalRenderer narrow(ColourDepth::Ansi16, true, {25, 20});
+  VirtualTerminal tiny(25, 20);
+  tiny.feed(narrow.render(later, kHidden));  // cut to the width: nothing written past the edge
+  EXPECT_EQ(tiny.glyph(0, 19), U't');  // "Please enlarge the t"
+}
+
+TEST(TerminalRenderer, ALargerTerminalShowsTheScreenAtItsTopLeft) {
+  TerminalRenderer renderer(ColourDepth::Ansi8, false, {30, 100});
+  VirtualTerminal vt(30, 100);
+  ScreenBuffer screen = MenuScreen::with_highlight(2);
+  vt.feed(renderer.render(screen, kHidden));
+  expect_shows(vt, screen, ColourDepth::Ansi8);
+  for (const auto& [row, col] : vt.written()) EXPECT_TRUE(row < 25 && col < 80) << row << "," << col;
+}
+
+TEST(TerminalRenderer, TheCursorStandsWhereTheStateSaysInItsShape) {
+  struct Case {
+    CursorState cursor;
+    bool visible;
+    int style;  // DECSCUSR: 1 blinking block, 3 blinking underline
+  };
+  const std::vector<Case> cases = {
+      {{10, 20, 6, 7}, true, 3},
+      {{0, 79, 0, 7}, true, 1},
+      {{24, 0, 4, 7}, true, 1},
+      {{3, 3, 32, 7}, false, 0},
+  };
+  for (const Case& c : cases) {
+    TerminalRenderer renderer(ColourDepth::Indexed256, true, {25, 80});
+    VirtualTerminal vt(25, 80);
+    vt.feed(renderer.render(ScreenBuffer{}, c.cursor));
+    EXPECT_EQ(vt.cursor_visible(), c.visible);
+    if (!c.visible) continue;
+    EXPECT_EQ(vt.row(), c.cursor.row);
+    EXPECT_EQ(vt.col(), c.cursor.col);
+    EXPECT_EQ(vt.cursor_style(), c.style);
+    EXPECT_EQ(renderer.render(ScreenBuffer{}, c.cursor), "") << "an unchanged cursor sends nothing";
+  }
+
+  TerminalRenderer plain(ColourDepth::Indexed256, false, {25, 80});
+  VirtualTerminal vt(25, 80);
+  vt.feed(plain.render(ScreenBuffer{}, CursorState{1, 1, 0, 7}));
+  EXPECT_EQ(vt.cursor_style(), 0) << "no cursor styles where the terminal has none";
+}
+
+}  // namespace
+}  // namespace platform
