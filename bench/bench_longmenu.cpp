@@ -111,18 +111,21 @@ void BM_OpenMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenMenu)->Unit(benchmark::kMillisecond);
 
-void BM_EndKey(benchmark::State& state) {
+// One key typed on the first page, the menu then sent back Home untimed.
+void BM_KeyFromTop(benchmark::State& state, std::uint8_t scan, char letter) {
   MenuBench bench;
   std::unique_ptr<ref::Longmenu> menu = bench.menu();
   bench.choose(*menu, kHome);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(bench.choose(*menu, kEnd));
+    benchmark::DoNotOptimize(bench.choose(*menu, scan, letter));
     state.PauseTiming();
     bench.choose(*menu, kHome);
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_EndKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KeyFromTop, End, kEnd, '\0')->Unit(benchmark::kMicrosecond);
+// "z" finds only the last item, "Zebra scale".
+BENCHMARK_CAPTURE(BM_KeyFromTop, LetterSearch, 0, 'z')->Unit(benchmark::kMicrosecond);
 
 void BM_PgDnKey(benchmark::State& state) {
   MenuBench bench;
@@ -138,18 +141,5 @@ void BM_PgDnKey(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PgDnKey)->Unit(benchmark::kMicrosecond);
-
-void BM_LetterSearch(benchmark::State& state) {
-  MenuBench bench;
-  std::unique_ptr<ref::Longmenu> menu = bench.menu();
-  bench.choose(*menu, kHome);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(bench.choose(*menu, 0, 'z'));
-    state.PauseTiming();
-    bench.choose(*menu, kHome);
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_LetterSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

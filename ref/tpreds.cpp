@@ -243,14 +243,14 @@ std::optional<int> letter_index(char c, const Items& items) {
 }
 
 LetterTable::LetterTable(const Items& items) {
+  // Byte codes directly: this walk touches every character of every item.
+  auto code = [](char c) { return static_cast<std::uint8_t>(c); };
   std::size_t unseen = kCodes;
   for (int i = 0; i < list_length(items) && unseen > 0; ++i) {
     const std::string& item = items[static_cast<std::size_t>(i)];
-    if (!item.empty() && !first_starting_[platform::text::code_of(item.front())]) {
-      first_starting_[platform::text::code_of(item.front())] = i;
-    }
+    if (!item.empty() && !first_starting_[code(item.front())]) first_starting_[code(item.front())] = i;
     for (char c : item) {
-      std::optional<int>& first = first_containing_[platform::text::code_of(c)];
+      std::optional<int>& first = first_containing_[code(c)];
       if (!first) {
         first = i;
         --unseen;
