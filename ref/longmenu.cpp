@@ -68,7 +68,7 @@ void help_context(std::string_view /*topic*/) {}
 
 namespace {
 
-constexpr int kSelectHelp = 1;
+constexpr int kHelpKey = 1;     // F1 asks for the menu's help topic
 constexpr int kChooseKey = 10;  // F10 chooses like Enter
 
 bool is_fkey(const Key& key, int number) { return key == Key::fkey(number); }
@@ -152,7 +152,7 @@ void Longmenu::check_fits(BoxSize size) const {
 Longmenu::Action Longmenu::handle(const Key& key) {
   if (key.tag == KeyTag::esc) return Action::esc;
   if (is_fkey(key, kChooseKey)) return Action::stop;
-  if (is_fkey(key, kSelectHelp)) {
+  if (is_fkey(key, kHelpKey)) {
     if (std::optional<std::string> topic = menu_help_topic(definitions_)) {
       help_context(*topic);
       return Action::cont;
