@@ -114,7 +114,7 @@ void KeyDecoder::ground(std::uint8_t byte) {
     state_ = State::Escape;
   } else if (byte == 0) {
     emit_extended(kNulScan);
-  } else if (byte == '\r' || byte == '\n') {
+  } else if (byte == '\r') {
     emit(kEnter);
   } else if (byte == backspace_byte_) {
     emit(kBackspace);

@@ -22,7 +22,7 @@ struct Case {
 const std::vector<Case> kCases = {
     // Characters.
     {"Enter (CR)", "\r", {13}},
-    {"Enter (LF)", "\n", {13}},
+    {"Ctrl-J (LF) is code 10, not Enter", "\n", {10}},
     {"Tab", "\t", {9}},
     {"Backspace", "\x7f", {8}},
     {"Ctrl-Backspace (^H)", "\x08", {127}},
