@@ -18,7 +18,6 @@ void BM_WriteFullScreen(benchmark::State& state) {
     benchmark::DoNotOptimize(windows.screen().at(24, 79));
   }
   const double cells = static_cast<double>(state.iterations()) * 80 * 25;
-  // Shown as seconds per cell; the number is the nanoseconds per cell.
   state.counters["per_cell"] = benchmark::Counter(cells, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WriteFullScreen);
@@ -32,7 +31,6 @@ void BM_WriteFullScreenInFields(benchmark::State& state) {
     benchmark::DoNotOptimize(windows.screen().at(23, 78));
   }
   const double cells = static_cast<double>(state.iterations()) * 23 * 78;
-  // Shown as seconds per cell; the number is the nanoseconds per cell.
   state.counters["per_cell"] = benchmark::Counter(cells, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WriteFullScreenInFields);
