@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -30,8 +31,30 @@ struct Term {
   friend bool operator==(const Term&, const Term&) = default;
 };
 
+// Holds a Term through a pointer, with value semantics, so that a Value (and so every
+// element of every list) stays as small as a string. Loaded catalogues hold many values.
+class TermBox {
+ public:
+  explicit TermBox(Term term) : term_(std::make_unique<Term>(std::move(term))) {}
+  TermBox(const TermBox& other) : term_(std::make_unique<Term>(*other.term_)) {}
+  TermBox(TermBox&&) noexcept = default;
+  TermBox& operator=(const TermBox& other) {
+    if (this != &other) term_ = std::make_unique<Term>(*other.term_);
+    return *this;
+  }
+  TermBox& operator=(TermBox&&) noexcept = default;
+  ~TermBox() = default;
+
+  const Term& get() const { return *term_; }
+  friend bool operator==(const TermBox& a, const TermBox& b) { return a.get() == b.get(); }
+
+ private:
+  std::unique_ptr<Term> term_;  // never null, except in a moved-from box
+};
+
 struct Value {
-  std::variant<std::int16_t, double, Char, std::string, List, Term> data;
+  // A Term is stored as a TermBox: test for one with holds<Term>(), read it with as_term().
+  std::variant<std::int16_t, double, Char, std::string, List, TermBox> data;
 
   Value() : data(std::int16_t{0}) {}
   Value(std::int16_t i) : data(i) {}  // NOLINT: values are written as literals in facts
@@ -40,14 +63,24 @@ struct Value {
   Value(std::string s) : data(std::move(s)) {}  // NOLINT
   Value(const char* s) : data(std::string(s)) {}  // NOLINT
   Value(List l) : data(std::move(l)) {}  // NOLINT
-  Value(Term t) : data(std::move(t)) {}  // NOLINT
+  Value(Term t) : data(TermBox(std::move(t))) {}  // NOLINT
+
+  // Whether the value is a T (one of std::int16_t, double, Char, std::string, List, Term).
+  template <typename T>
+  bool holds() const {
+    if constexpr (std::is_same_v<T, Term>) {
+      return std::holds_alternative<TermBox>(data);
+    } else {
+      return std::holds_alternative<T>(data);
+    }
+  }
 
   std::int16_t as_int() const { return std::get<std::int16_t>(data); }
   double as_real() const { return std::get<double>(data); }
   Char as_char() const { return std::get<Char>(data); }
   const std::string& as_string() const { return std::get<std::string>(data); }
   const List& as_list() const { return std::get<List>(data); }
-  const Term& as_term() const { return std::get<Term>(data); }
+  const Term& as_term() const { return std::get<TermBox>(data).get(); }
 
   friend bool operator==(const Value&, const Value&) = default;
 };
@@ -81,8 +114,12 @@ struct Alternative {
 struct Domain {
   std::string name;
   std::vector<Alternative> alternatives;
+  // The alternative named `functor`, compared exactly; nothing when there is none.
   const Alternative* find(std::string_view functor) const;
 };
+
+// Whether `value` is of `type`, down to every list element and domain argument.
+bool has_type(const Value& value, const Type& type);
 
 struct KindDecl {
   std::string name;
@@ -105,8 +142,13 @@ class FactSection {
   const std::vector<KindDecl>& kinds() const { return kinds_; }
   const KindDecl* find_kind(std::string_view kind) const;
 
-  // Appends a fact at the end of its kind's sequence. The kind must be declared.
+  // Appends a fact at the end of its kind's sequence. The kind must be declared and the
+  // fields must fit its declaration; anything else is a fault in the calling code and
+  // throws std::invalid_argument. Look-ups of an undeclared kind simply find nothing.
   void add(Fact fact);
+  // Makes room for `more` facts of `kind` beyond those held, so that adding them moves
+  // nothing; an undeclared kind is ignored.
+  void reserve(std::string_view kind, std::size_t more);
   // Removes the first fact of `kind` that `match` accepts; false when none does.
   bool remove_first(std::string_view kind, const FactMatch& match);
   // Removes every fact of `kind` that `match` accepts.
@@ -121,14 +163,16 @@ class FactSection {
   // Every fact of `kind` that `match` accepts, in store order.
   std::vector<const Fact*> collect(std::string_view kind, const FactMatch& match) const;
 
+  // The number of facts of all kinds.
   std::size_t size() const;
 
  private:
-  std::size_t kind_index(std::string_view kind) const;
+  std::optional<std::size_t> kind_index(std::string_view kind) const;
 
   std::string name_;
   std::vector<KindDecl> kinds_;
   std::vector<std::vector<Fact>> facts_;  // one sequence per declared kind
+  std::vector<Fact> no_facts_;            // what an undeclared kind's look-up sees
 };
 
 }  // namespace platform

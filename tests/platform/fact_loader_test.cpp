@@ -1,0 +1,303 @@
+#include "platform/fact_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "platform/error_numbers.h"
+#include "platform/run_time_error.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The catalogue's six kinds, and a few kinds with the other field types.
+FactSection make_section() {
+  const Type text = Type::string();
+  auto key = std::make_shared<Domain>(Domain{
+      "key", {{"cr", {}}, {"fkey", {Type::integer()}}, {"char", {Type::character()}}}});
+  auto stored = std::make_shared<Domain>(Domain{
+      "stored_value", {{"int", {Type::integer()}}, {"str", {text}}, {"real", {Type::real()}}}});
+  auto control = std::make_shared<Domain>(Domain{"control", {{"control", {text, text, text}}}});
+  return FactSection(
+      "test", {{"scale", {text, Type::list_of(Type::integer())}},
+               {"str", {text, text}},
+               {"cmdmnu", {text, text}},
+               {"tit", {text}},
+               {"topline", {text}},
+               {"batchfile", {text}},
+               {"quick_key", {Type::of(key), text}},
+               {"stored", {text, Type::of(stored)}},
+               {"menu", {Type::of(control), Type::list_of(Type::of(key))}},
+               {"grid", {Type::list_of(Type::list_of(Type::integer()))}},
+               {"letter", {Type::character()}}});
+}
+
+Value ints(std::initializer_list<int> values) {
+  List list;
+  for (int v : values) list.emplace_back(static_cast<std::int16_t>(v));
+  return list;
+}
+Value term(std::string functor, std::vector<Value> args = {}) {
+  return Term{std::move(functor), std::move(args)};
+}
+Fact fact(std::string kind, std::vector<Value> fields) {
+  return {std::move(kind), std::move(fields)};
+}
+
+// Every fact of the section, kind by kind in declaration order.
+std::vector<Fact> all_facts(const FactSection& section) {
+  std::vector<Fact> facts;
+  for (const KindDecl& kind : section.kinds()) {
+    const std::vector<Fact>& of_kind = section.facts(kind.name);
+    facts.insert(facts.end(), of_kind.begin(), of_kind.end());
+  }
+  return facts;
+}
+
+// The run-time error that `load` raises; nothing, and a test failure, when it raises none.
+template <typename Load>
+std::optional<RunTimeError> error_from(Load load) {
+  try {
+    load();
+  } catch (const RunTimeError& e) {
+    return e;
+  }
+  ADD_FAILURE() << "loaded without error";
+  return std::nullopt;
+}
+
+class FactLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    dir_ = fs::temp_directory_path() / ("modara_facts_" + name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Writes `content` byte for byte and returns the file's name.
+  std::string write_file(std::string_view content) const {
+    const fs::path path = dir_ / "facts.dat";
+    std::ofstream(path, std::ios::binary).write(content.data(),
+                                                static_cast<std::streamsize>(content.size()));
+    return path.string();
+  }
+
+  fs::path dir_;
+  FactSection section_ = make_section();
+};
+
+struct GoodCase {
+  const char* name;
+  std::string text;
+  std::vector<Fact> facts;
+};
+void PrintTo(const GoodCase& good, std::ostream* out) { *out << good.name; }
+
+class LoadsWell : public FactLoaderTest, public ::testing::WithParamInterface<GoodCase> {};
+
+TEST_P(LoadsWell, GivesTheseFacts) {
+  load_fact_file(section_, write_file(GetParam().text));
+  EXPECT_EQ(all_facts(section_), GetParam().facts);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, LoadsWell,
+    ::testing::Values(
+        GoodCase{"Canonical", "scale(\"Major\",[1,2,3,4,5,6,7,8])\n",
+                 {fact("scale", {"Major", ints({1, 2, 3, 4, 5, 6, 7, 8})})}},
+        GoodCase{"Escapes", R"(str("a\"b\\c\nd\qe\\","x"))" "\n",
+                 {fact("str", {"a\"b\\c\nd\\qe\\", "x"})}},
+        GoodCase{"BackslashBeforeClosingQuoteIsAnEscape", R"(tit("\\"))",
+                 {fact("tit", {"\\"})}},
+        GoodCase{"SpacesBeforeIntegers", "scale(\"x\",[ 1,  -2, 3])\n",
+                 {fact("scale", {"x", ints({1, -2, 3})})}},
+        GoodCase{"IntegerLimits", "scale(\"x\",[32767,-32768,0,-0])\n",
+                 {fact("scale", {"x", ints({32767, -32768, 0, 0})})}},
+        GoodCase{"EmptyList", "scale(\"x\",[])\n", {fact("scale", {"x", ints({})})}},
+        GoodCase{"TextAfterTheFactIsIgnored", "tit(\"a\") this is a comment, \"\n",
+                 {fact("tit", {"a"})}},
+        GoodCase{"NoLineBreakAtTheEnd", "tit(\"a\")\ntit(\"b\")",
+                 {fact("tit", {"a"}), fact("tit", {"b"})}},
+        GoodCase{"CrLfLineEnds", "tit(\"a\")\r\nstr(\"n\",\"t\")\r\n",
+                 {fact("str", {"n", "t"}), fact("tit", {"a"})}},
+        GoodCase{"EndOfFileMarkEndsTheFile", "tit(\"a\")\r\n\x1a\r\nnot a fact\n\n",
+                 {fact("tit", {"a"})}},
+        GoodCase{"EndOfFileMarkMidLine", "tit(\"a\")\x1agarbage", {fact("tit", {"a"})}},
+        GoodCase{"HighBytesKept", "tit(\"\xb0\xc4\xff\r\")\n", {fact("tit", {"\xb0\xc4\xff\r"})}},
+        GoodCase{"EmptyFile", "", {}},
+        GoodCase{"FileOrderIsStoreOrder", "scale(\"b\",[2])\ntopline(\"t\")\nscale(\"a\",[1])\n",
+                 {fact("scale", {"b", ints({2})}), fact("scale", {"a", ints({1})}),
+                  fact("topline", {"t"})}},
+        GoodCase{"DomainTerms",
+                 "quick_key(cr,\"go\")\nquick_key(fkey( 5),\"help\")\n"
+                 "quick_key(char('\\''),\"quote\")\n"
+                 "menu(control(\"a\",\"b\",\"c\"),[cr,fkey(-1),char('x')])\n",
+                 {fact("quick_key", {term("cr"), "go"}),
+                  fact("quick_key", {term("fkey", {std::int16_t{5}}), "help"}),
+                  fact("quick_key", {term("char", {Char{'\''}}), "quote"}),
+                  fact("menu", {term("control", {"a", "b", "c"}),
+                                List{term("cr"), term("fkey", {std::int16_t{-1}}),
+                                     term("char", {Char{'x'}})}})}},
+        GoodCase{"Reals", "stored(\"a\",real(2.5))\nstored(\"b\",real(-3))\n"
+                          "stored(\"c\",real(1.25e2))\nstored(\"d\",int(7))\n",
+                 {fact("stored", {"a", term("real", {2.5})}),
+                  fact("stored", {"b", term("real", {-3.0})}),
+                  fact("stored", {"c", term("real", {125.0})}),
+                  fact("stored", {"d", term("int", {std::int16_t{7}})})}},
+        GoodCase{"CharsAndNestedLists", "letter('\\n')\nletter('\xc4')\ngrid([[1,2],[],[ 3]])\n",
+                 {fact("grid", {List{ints({1, 2}), ints({}), ints({3})}}),
+                  fact("letter", {Char{'\n'}}), fact("letter", {Char{0xc4}})}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCase {
+  const char* name;
+  std::string text;
+  int number;
+  int line;
+  int column;
+  const char* says;  // a part of the message
+};
+void PrintTo(const BadCase& bad, std::ostream* out) { *out << bad.name; }
+
+class FailsToLoad : public FactLoaderTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(FailsToLoad, NamesTheErrorAndItsPlace) {
+  const BadCase& bad = GetParam();
+  const std::string file = write_file(bad.text);
+  const std::optional<RunTimeError> error = error_from([&] { load_fact_file(section_, file); });
+  ASSERT_TRUE(error);
+  const std::string message = error->what();
+  EXPECT_EQ(error->number(), bad.number) << message;
+  const std::string place = file + ", line " + std::to_string(bad.line) + ", column " +
+                            std::to_string(bad.column) + ": ";
+  EXPECT_EQ(message.substr(0, place.size()), place) << message;
+  EXPECT_NE(message.find(bad.says), std::string::npos) << message;
+}
+
+constexpr int kSyntax = error::kFactSyntax;
+constexpr int kRange = error::kIntegerRange;
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, FailsToLoad,
+    ::testing::Values(
+        BadCase{"EmptyLine", "tit(\"a\")\n\ntit(\"b\")\n", kSyntax, 2, 1, "empty lines"},
+        BadCase{"EmptyCrLfLine", "tit(\"a\")\r\n\r\ntit(\"b\")\r\n", kSyntax, 2, 1, "empty"},
+        BadCase{"OnlyALineBreak", "\n", kSyntax, 1, 1, "empty"},
+        BadCase{"CapitalisedKind", "Scale(\"x\",[])\n", kSyntax, 1, 1,
+                "unknown fact kind 'Scale'; expected one of scale, str,"},
+        BadCase{"BlankBeforeKind", " tit(\"a\")\n", kSyntax, 1, 1, "found a space"},
+        BadCase{"IntegerTooLarge", "scale(\"x\",[1, 32768])\n", kRange, 1, 15,
+                "integer 32768 is outside -32768..32767"},
+        BadCase{"IntegerTooSmall", "scale(\"x\",[-32769])\n", kRange, 1, 12, "-32769"},
+        BadCase{"VeryLongInteger", "scale(\"x\",[99999999999999999999])\n", kRange, 1, 12,
+                "outside"},
+        BadCase{"MissingClosingQuote", "tit(\"abc)\n", kSyntax, 1, 10,
+                "expected '\"' to close the string that begins at column 5"},
+        BadCase{"EscapedQuoteLeavesStringOpen", R"(tit("abc\"))", kSyntax, 1, 12, "'\"'"},
+        BadCase{"MissingOpeningQuote", "tit(abc)\n", kSyntax, 1, 5,
+                "expected a string in double quotes, found 'a'"},
+        BadCase{"MissingClosingBracket", "scale(\"x\",[1,2)\n", kSyntax, 1, 15,
+                "expected ',' or ']' in the list, found ')'"},
+        BadCase{"MissingOpeningBracket", "scale(\"x\",1])\n", kSyntax, 1, 11,
+                "expected a list in square brackets"},
+        BadCase{"MissingClosingParenthesis", "tit(\"a\"\n", kSyntax, 1, 8,
+                "expected ')': tit has 1 field, found the end of the line"},
+        BadCase{"MissingOpeningParenthesis", "tit\"a\")\n", kSyntax, 1, 4, "'(' after tit"},
+        BadCase{"MissingComma", "str(\"a\"\"b\")\n", kSyntax, 1, 8, "expected ',': str has 2"},
+        BadCase{"TooFewFields", "str(\"a\")\n", kSyntax, 1, 8, "str has 2 fields, found ')'"},
+        BadCase{"TooManyFields", "tit(\"a\",\"b\")\n", kSyntax, 1, 8, "tit has 1 field, found ','"},
+        BadCase{"StringForList", "scale(\"x\",\"1\")\n", kSyntax, 1, 11, "a list"},
+        BadCase{"StringInIntegerList", "scale(\"x\",[\"1\"])\n", kSyntax, 1, 12, "an integer"},
+        BadCase{"BlankAfterClosingQuote", "str(\"a\" ,\"b\")\n", kSyntax, 1, 8, "found a space"},
+        BadCase{"BlankBeforeOpeningQuote", "str(\"a\", \"b\")\n", kSyntax, 1, 9, "a space"},
+        BadCase{"BlankAfterInteger", "scale(\"x\",[1 ,2])\n", kSyntax, 1, 13, "a space"},
+        BadCase{"BlankInEmptyList", "scale(\"x\",[ ])\n", kSyntax, 1, 13, "found ']'"},
+        BadCase{"TabBeforeInteger", "scale(\"x\",[\t1])\n", kSyntax, 1, 12, "found a tab"},
+        BadCase{"MinusWithoutDigits", "scale(\"x\",[-])\n", kSyntax, 1, 13, "digit after '-'"},
+        BadCase{"ErrorOnALaterLine", "tit(\"a\")\r\ntit(\"b\")\r\nscale(\"x\",[1,,2])\r\n",
+                kSyntax, 3, 14, "an integer, found ','"},
+        BadCase{"UnknownAlternative", "quick_key(Cr,\"go\")\n", kSyntax, 1, 11,
+                "a value of the domain key (one of cr, fkey, char), found 'Cr'"},
+        BadCase{"AlternativeWithoutArguments", "quick_key(fkey,\"go\")\n", kSyntax, 1, 15,
+                "'(' after fkey"},
+        BadCase{"WrongArgumentType", "quick_key(char(5),\"go\")\n", kSyntax, 1, 16,
+                "a character in single quotes"},
+        BadCase{"UnclosedCharacter", "letter('ab')\n", kSyntax, 1, 10, "to close the character"},
+        BadCase{"EmptyCharacter", "letter('')\n", kSyntax, 1, 9, "a character between"},
+        BadCase{"FractionWithoutDigits", "stored(\"a\",real(1.))\n", kSyntax, 1, 19,
+                "a digit after '.'"},
+        BadCase{"RealOutOfRange", "stored(\"a\",real(1e999))\n", kSyntax, 1, 17, "out of range"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FactLoaderTest, FactsBeforeABadLineStay) {
+  EXPECT_THROW(load_fact_file(section_, write_file("tit(\"a\")\ntit(\"b\")\ntit(c)\n")),
+               RunTimeError);
+  EXPECT_EQ(section_.facts("tit"), (std::vector<Fact>{fact("tit", {"a"}), fact("tit", {"b"})}));
+}
+
+TEST_F(FactLoaderTest, LoadingAppendsToWhatIsThere) {
+  section_.add(fact("tit", {"old"}));
+  load_fact_file(section_, write_file("tit(\"new\")\n"));
+  EXPECT_EQ(section_.facts("tit"), (std::vector<Fact>{fact("tit", {"old"}), fact("tit", {"new"})}));
+}
+
+TEST_F(FactLoaderTest, LongLinesAndManyLines) {
+  std::string list = "[";
+  for (int i = 0; i < 20000; ++i) list += (i ? ",-" : "-") + std::to_string(i % 30000);
+  std::string text = "scale(\"" + std::string(100000, 'n') + "\"," + list + "])\n";
+  for (int i = 0; i < 5000; ++i) text += "tit(\"t" + std::to_string(i) + "\")\n";
+  load_fact_file(section_, write_file(text));
+  ASSERT_EQ(section_.facts("scale").size(), 1U);
+  EXPECT_EQ(section_.facts("scale")[0].fields[0].as_string().size(), 100000U);
+  EXPECT_EQ(section_.facts("scale")[0].fields[1].as_list().size(), 20000U);
+  EXPECT_EQ(section_.facts("scale")[0].fields[1].as_list()[19999].as_int(), -19999);
+  ASSERT_EQ(section_.facts("tit").size(), 5000U);
+  EXPECT_EQ(section_.facts("tit")[4999].fields[0].as_string(), "t4999");
+}
+
+void expect_file_error(FactSection& section, const std::string& file, int number) {
+  const std::optional<RunTimeError> error = error_from([&] { load_fact_file(section, file); });
+  ASSERT_TRUE(error) << file;
+  EXPECT_EQ(error->number(), number) << error->what();
+  EXPECT_EQ(std::string(error->what()).rfind(file + ": ", 0), 0U) << error->what();
+}
+
+TEST_F(FactLoaderTest, FileThatCannotBeOpened) {
+  expect_file_error(section_, (dir_ / "missing.dat").string(), error::kFileNotFound);
+  expect_file_error(section_, dir_.string(), error::kFileNotFound);
+  EXPECT_EQ(section_.size(), 0U);
+}
+
+TEST_F(FactLoaderTest, ReadThatFails) {
+  // Opens like a file, but reading at its start fails with an I/O error.
+  const std::string unreadable = "/proc/self/mem";
+  if (!fs::exists(unreadable)) GTEST_SKIP() << "no " << unreadable << " here";
+  expect_file_error(section_, unreadable, error::kReadFailed);
+}
+
+TEST(FactText, LoadsFromMemoryUnderItsSourceName) {
+  FactSection section = make_section();
+  load_fact_text(section, "tit(\"a\")\ntopline(\"b\")", "built-in");
+  EXPECT_EQ(section.size(), 2U);
+  const std::optional<RunTimeError> error =
+      error_from([&] { load_fact_text(section, "tit(\"a\")\ntit(", "built-in"); });
+  ASSERT_TRUE(error);
+  EXPECT_STREQ(error->what(),
+               "built-in, line 2, column 5: expected a string in double quotes, found the end "
+               "of the line");
+}
+
+}  // namespace
+}  // namespace platform
