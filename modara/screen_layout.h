@@ -2,21 +2,23 @@
 // The program's fixed windows, attributes and texts.
 #include <string_view>
 
+#include "ref/constant.h"
+
 namespace modara {
 
-inline constexpr int kBackgroundWindow = 1;
-inline constexpr int kResultsWindow = 8;
-inline constexpr int kFormulaWindow = 20;
+inline constexpr int kBackgroundWindow = ref::window::kBackground;
+inline constexpr int kResultsWindow = ref::window::kResults;
+inline constexpr int kFormulaWindow = ref::window::kFormulaLine;
 
-inline constexpr int kBackgroundAttr = 19;   // cyan on blue
-inline constexpr int kBackgroundFrame = 31;  // bright white on blue
-inline constexpr int kResultsAttr = 10;      // light green on black
-inline constexpr int kResultsFrame = 14;     // yellow on black
-inline constexpr int kDisplayFrame = 10;     // the results frame once an item is shown
-inline constexpr int kFormulaAttr = 48;      // black on cyan
-inline constexpr int kStatusAttr = 48;
-inline constexpr int kMenuAttr = 31;         // white on blue
-inline constexpr int kMenuFrame = 30;        // yellow on blue
+inline constexpr int kBackgroundAttr = ref::attr::kBackground;
+inline constexpr int kBackgroundFrame = ref::attr::kBackgroundFrame;
+inline constexpr int kResultsAttr = ref::attr::kResults;
+inline constexpr int kResultsFrame = ref::attr::kResultsFrame;
+inline constexpr int kDisplayFrame = 10;  // light green on black: the results frame once an item is shown
+inline constexpr int kFormulaAttr = ref::attr::kStatusLine;  // black on cyan, like the status line
+inline constexpr int kStatusAttr = ref::attr::kStatusLine;
+inline constexpr int kMenuAttr = ref::attr::kMenu;
+inline constexpr int kMenuFrame = ref::attr::kMenuFrame;
 
 inline constexpr int kMainMenuMaxRows = 13;
 inline constexpr int kOptionMenuMaxRows = 12;
