@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
   }
   try {
     return run_program(args);
+  } catch (const platform::ExitRequest& request) {
+    return request.code;
   } catch (const platform::RunTimeError& e) {
     std::fprintf(stderr, "modara: run-time error %d: %s\n", e.number(), e.what());
     return kRunTimeErrorExit;

@@ -20,6 +20,12 @@ struct CursorShape {
   friend bool operator==(const CursorShape&, const CursorShape&) = default;
 };
 
+// Thrown by Platform::exit and caught at the program's entry, which then ends the program
+// with `code` after the same clean-up as any other way out. It is not an error.
+struct ExitRequest {
+  int code;
+};
+
 class Platform {
  public:
   // `args` are the program's arguments after its name; `size` the text mode.
@@ -32,6 +38,9 @@ class Platform {
 
   // The command tail, read afresh from the arguments on every call.
   std::string command_tail() const;
+  // Ends the program with exit code `code`: the entry closes the files, gives the terminal
+  // back and exits.
+  [[noreturn]] void exit(int code) { throw ExitRequest{code}; }
 
   // Output to the selected channel: the active window, or a file channel.
   void write(std::string_view text);

@@ -57,3 +57,17 @@ TEST(Platform, SoundsAndPausesTakeVirtualTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Platform, ExitIsARequestCarryingTheCode) {
+  platform::HeadlessDevices dev;
+  platform::Platform p(dev.devices());
+  try {
+    p.exit(1);
+  } catch (const platform::ExitRequest& request) {
+    EXPECT_EQ(request.code, 1);
+  }
+}
+
+}  // namespace
