@@ -1,0 +1,35 @@
+# Run-time errors of the real program in tmux: a missing catalogue and a print file that
+# cannot be created each end the program with a report naming the file, exit code 2, and
+# the terminal given back; --help and --version answer without touching the screen.
+set -u
+source "$(dirname "$0")/lib.sh"
+modara=$(cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")")
+
+e2e_start
+printf 'scale("Major",[1,3,5])\n' >"$E2E_DIR/chords.dat"
+mkdir "$E2E_DIR/chords.prt"
+
+# No scales.dat: choosing Scales ends the program with the loader's report.
+e2e_launch "MODARA_WAV=$E2E_DIR/sound.wav $modara 2>$E2E_DIR/err.txt"
+e2e_wait_for "Choose Option" || e2e_fail "the main menu did not show"
+e2e_send Enter
+e2e_wait_for "EXIT=2" || e2e_fail "a missing catalogue did not end the program with exit code 2"
+e2e_expect_restored
+grep -q "run-time error 1101" "$E2E_DIR/err.txt" || e2e_fail "report: $(cat "$E2E_DIR/err.txt")"
+grep -q "scales.dat" "$E2E_DIR/err.txt" || e2e_fail "the report does not name scales.dat: $(cat "$E2E_DIR/err.txt")"
+
+# chords.prt cannot be created (a folder stands in its place).
+e2e_launch "MODARA_WAV=$E2E_DIR/sound.wav $modara 2>$E2E_DIR/err.txt"
+e2e_wait_for "Choose Option" || e2e_fail "the main menu did not show"
+e2e_send c
+e2e_wait_for "EXIT=2" || e2e_fail "an uncreatable print file did not end the program with exit code 2"
+e2e_expect_restored
+grep -q "run-time error 1105" "$E2E_DIR/err.txt" || e2e_fail "report: $(cat "$E2E_DIR/err.txt")"
+grep -q "chords.prt" "$E2E_DIR/err.txt" || e2e_fail "the report does not name chords.prt: $(cat "$E2E_DIR/err.txt")"
+
+e2e_launch "$modara --version"
+e2e_wait_for "Modara Version info: 1.0 (27-Apr-1992)" || e2e_fail "--version"
+e2e_wait_for "EXIT=0" || e2e_fail "--version did not exit with 0"
+e2e_launch "$modara --help | head -1"
+e2e_wait_for "Usage: modara" || e2e_fail "--help"
+echo "program errors ok"
