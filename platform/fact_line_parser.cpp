@@ -1,5 +1,6 @@
 #include "platform/fact_line_parser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -75,8 +76,8 @@ std::optional<char> escaped(char c, char quote) {
   return std::nullopt;
 }
 
-// Reads one line from left to right. The cursor is a plain pointer, and the hot loops keep
-// it in a local, so that storing a parsed value never forces it to be reloaded.
+// Reads one line from left to right with a cursor into it; columns in error messages count
+// from the line's first character.
 class LineParser {
  public:
   LineParser(const FactSection& section, std::string_view line, const LinePlace& place,
@@ -88,7 +89,8 @@ class LineParser {
         end_(line.data() + line.size()),
         cur_(begin_) {}
 
-  Fact parse_fact() {
+  // The kind named at the start of the line.
+  const KindDecl& parse_kind() {
     if (begin_ == end_) fail("a fact; empty lines are not allowed");
     const std::string_view kind_name = read_name();
     if (kind_name.empty()) fail("a fact kind name at the start of the line");
@@ -98,21 +100,30 @@ class LineParser {
               "unknown fact kind '" + std::string(kind_name) + "'; expected one of " +
                   joined_names(section_.kinds(), [](const KindDecl& k) { return k.name; }));
     }
-    // Whatever follows the fact on its line is a comment.
-    return Fact{kind->name, parse_parts({kind->name, "field", kind->fields})};
+    return *kind;
+  }
+
+  // The fields of `kind` that follow its name. Whatever follows them on the line is a
+  // comment.
+  std::vector<Value> parse_fields(const KindDecl& kind) {
+    return parse_parts({kind.name, "field", kind.fields});
   }
 
  private:
   bool at(char c) const { return cur_ != end_ && *cur_ == c; }
   bool at_digit() const { return cur_ != end_ && is_digit(*cur_); }
 
-  [[noreturn]] void fail_at(const char* where, int number, const std::string& message) const {
+  // The error paths stay out of line, so that the parsing loops around them stay small
+  // enough to be inlined.
+  [[noreturn, gnu::cold, gnu::noinline]]
+  void fail_at(const char* where, int number, const std::string& message) const {
     throw RunTimeError(number, std::string(place_.source_name) + ", line " +
                                    std::to_string(place_.line_number) + ", column " +
                                    std::to_string(where - begin_ + 1) + ": " + message);
   }
 
-  [[noreturn]] void fail(std::string_view expected) const {
+  [[noreturn, gnu::cold, gnu::noinline]]
+  void fail(std::string_view expected) const {
     fail_at(cur_, error::kFactSyntax,
             "expected " + std::string(expected) + ", found " + describe_found(cur_, end_));
   }
@@ -167,23 +178,27 @@ class LineParser {
     while (p != end_ && *p == ' ') ++p;
     const char* const start = p;
     const bool negative = p != end_ && *p == '-';
-    if (negative) ++p;
-    if (p == end_ || !is_digit(*p)) {
-      cur_ = p;
-      fail(negative ? "a digit after '-'" : "an integer");
-    }
+    p += negative ? 1 : 0;
+    const char* const digits = p;
     // Saturates just past the range, so that any number of digits is safe.
     int magnitude = 0;
     for (; p != end_ && is_digit(*p); ++p) {
-      if (magnitude <= kMaxInteger + 1) magnitude = magnitude * 10 + (*p - '0');
+      magnitude = std::min(magnitude * 10 + (*p - '0'), kMaxInteger + 2);
     }
     cur_ = p;
+    if (p == digits) fail_no_digits(negative);
     const int value = negative ? -magnitude : magnitude;
     if (value < kMinInteger || value > kMaxInteger) fail_out_of_range(start);
     return static_cast<std::int16_t>(value);
   }
 
-  [[noreturn]] void fail_out_of_range(const char* start) const {
+  [[noreturn, gnu::cold, gnu::noinline]]
+  void fail_no_digits(bool after_minus) const {
+    fail(after_minus ? "a digit after '-'" : "an integer");
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]]
+  void fail_out_of_range(const char* start) const {
     fail_at(start, error::kIntegerRange,
             "integer " + std::string(start, cur_) + " is outside -32768..32767");
   }
@@ -231,15 +246,19 @@ class LineParser {
     return Char{static_cast<std::uint8_t>(c)};
   }
 
+  // The end of the run of plain string characters that starts at `p`.
+  const char* plain_run_end(const char* p) const {
+    while (p != end_ && *p != '"' && *p != '\\') ++p;
+    return p;
+  }
+
   std::string parse_string() {
     const char* const open = cur_;
     expect('"', "a string in double quotes");
-    std::string text;
+    const char* stop = plain_run_end(cur_);
+    std::string text(cur_, stop);  // most strings have no escapes and are built in one go
+    cur_ = stop;
     while (true) {
-      const char* stop = cur_;
-      while (stop != end_ && *stop != '"' && *stop != '\\') ++stop;
-      text.append(cur_, stop);
-      cur_ = stop;
       if (cur_ == end_) {
         fail("'\"' to close the string that begins at column " + std::to_string(open - begin_ + 1));
       }
@@ -257,6 +276,9 @@ class LineParser {
       } else {
         text += '\\';
       }
+      stop = plain_run_end(cur_);
+      text.append(cur_, stop);
+      cur_ = stop;
     }
   }
 
@@ -313,8 +335,10 @@ class LineParser {
 
 }  // namespace
 
-Fact FactLineParser::parse(std::string_view line, const LinePlace& place) {
-  return LineParser(section_, line, place, integers_).parse_fact();
+void FactLineParser::add(std::string_view line, const LinePlace& place) {
+  LineParser parser(section_, line, place, integers_);
+  const KindDecl& kind = parser.parse_kind();
+  section_.append_declared(kind, Fact{kind.name, parser.parse_fields(kind)});
 }
 
 }  // namespace platform

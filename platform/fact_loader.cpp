@@ -81,9 +81,9 @@ void reserve_for_lines(FactSection& section, std::string_view text) {
   const std::vector<KindDecl>& kinds = section.kinds();
   std::vector<std::size_t> counts(kinds.size(), 0);
   for_each_line(text, [&](std::string_view line) {
-    const std::string_view name = line.substr(0, line.find('('));
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-      if (kinds[i].name == name) {
+      const std::string& name = kinds[i].name;
+      if (line.size() > name.size() && line[name.size()] == '(' && line.starts_with(name)) {
         ++counts[i];
         break;
       }
@@ -100,7 +100,7 @@ void load_fact_text(FactSection& section, std::string_view text, std::string_vie
   FactLineParser parser(section);
   LinePlace place{source_name, 1};
   for_each_line(text, [&](std::string_view line) {
-    section.add(parser.parse(line, place));
+    parser.add(line, place);
     ++place.line_number;
   });
 }

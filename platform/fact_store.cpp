@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 
 namespace platform {
 
@@ -22,13 +24,25 @@ bool fields_have_types(const std::vector<Value>& values, const std::vector<Type>
   return true;
 }
 
+// The position of T among the alternatives of Value::data.
+template <typename T, typename... Alternatives>
+constexpr std::size_t position_in(const std::variant<Alternatives...>* /*unused*/) {
+  constexpr bool is_t[] = {std::is_same_v<T, Alternatives>...};
+  for (std::size_t i = 0; i < sizeof...(Alternatives); ++i) {
+    if (is_t[i]) return i;
+  }
+  return sizeof...(Alternatives);
+}
+template <typename T>
+constexpr std::size_t kIndexOf = position_in<T>(static_cast<const decltype(Value::data)*>(nullptr));
+
 // For a type without parts, the index that its values have in Value::data.
 std::optional<std::size_t> scalar_index(Type::Base base) {
   switch (base) {
-    case Type::Base::Integer: return Value(std::int16_t{0}).data.index();
-    case Type::Base::Real: return Value(0.0).data.index();
-    case Type::Base::Character: return Value(Char{}).data.index();
-    case Type::Base::String: return Value(std::string()).data.index();
+    case Type::Base::Integer: return kIndexOf<std::int16_t>;
+    case Type::Base::Real: return kIndexOf<double>;
+    case Type::Base::Character: return kIndexOf<Char>;
+    case Type::Base::String: return kIndexOf<std::string>;
     case Type::Base::List:
     case Type::Base::Domain: return std::nullopt;
   }
@@ -99,6 +113,10 @@ void FactSection::add(Fact fact) {
 void FactSection::reserve(std::string_view kind, std::size_t more) {
   const std::optional<std::size_t> index = kind_index(kind);
   if (index) facts_[*index].reserve(facts_[*index].size() + more);
+}
+
+void FactSection::append_declared(const KindDecl& kind, Fact fact) {
+  facts_[static_cast<std::size_t>(&kind - kinds_.data())].push_back(std::move(fact));
 }
 
 bool FactSection::remove_first(std::string_view kind, const FactMatch& match) {

@@ -36,20 +36,27 @@ struct Term {
 class TermBox {
  public:
   explicit TermBox(Term term) : term_(std::make_unique<Term>(std::move(term))) {}
-  TermBox(const TermBox& other) : term_(std::make_unique<Term>(*other.term_)) {}
+  TermBox(const TermBox& other) : term_(copy_of(other)) {}
   TermBox(TermBox&&) noexcept = default;
   TermBox& operator=(const TermBox& other) {
-    if (this != &other) term_ = std::make_unique<Term>(*other.term_);
+    if (this != &other) term_ = copy_of(other);
     return *this;
   }
   TermBox& operator=(TermBox&&) noexcept = default;
   ~TermBox() = default;
 
+  // The term; not to be asked of a box that was moved from.
   const Term& get() const { return *term_; }
-  friend bool operator==(const TermBox& a, const TermBox& b) { return a.get() == b.get(); }
+  friend bool operator==(const TermBox& a, const TermBox& b) {
+    return a.term_ && b.term_ ? *a.term_ == *b.term_ : a.term_ == b.term_;
+  }
 
  private:
-  std::unique_ptr<Term> term_;  // never null, except in a moved-from box
+  static std::unique_ptr<Term> copy_of(const TermBox& other) {
+    return other.term_ ? std::make_unique<Term>(*other.term_) : nullptr;
+  }
+
+  std::unique_ptr<Term> term_;  // null only in a box that was moved from
 };
 
 struct Value {
@@ -167,6 +174,11 @@ class FactSection {
   std::size_t size() const;
 
  private:
+  // The fact-line parser builds every fact from its kind's declaration, so its facts fit
+  // by construction and skip the check in add.
+  friend class FactLineParser;
+  void append_declared(const KindDecl& kind, Fact fact);
+
   std::optional<std::size_t> kind_index(std::string_view kind) const;
 
   std::string name_;

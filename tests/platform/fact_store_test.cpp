@@ -110,6 +110,13 @@ TEST(FactTypes, HasTypeFollowsListsAndDomainArguments) {
   EXPECT_FALSE(has_type(Value(2.5), Type::integer()));
   EXPECT_TRUE(has_type(Value(Char{'a'}), Type::character()));
 
+  const Value f5 = Term{"fkey", {std::int16_t{5}}};
+  const Value copy = f5;  // a deep copy, equal by value
+  EXPECT_TRUE(copy.holds<Term>());
+  EXPECT_EQ(copy, f5);
+  EXPECT_NE(&copy.as_term(), &f5.as_term());
+  EXPECT_NE(copy, Value(Term{"fkey", {std::int16_t{6}}}));
+
   ASSERT_NE(key->find("fkey"), nullptr);
   EXPECT_EQ(key->find("fkey")->fields.size(), 1U);
   EXPECT_EQ(key->find("Fkey"), nullptr);
