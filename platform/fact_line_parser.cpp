@@ -299,8 +299,7 @@ class LineParser {
         if (at(']')) break;
         expect(',', "',' or ']' in the list");
       }
-      list.reserve(integers_.size());
-      for (const std::int16_t integer : integers_) list.emplace_back(integer);
+      list.assign(integers_.begin(), integers_.end());
     } else {
       while (true) {
         list.push_back(parse_value(element));

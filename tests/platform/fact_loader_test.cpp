@@ -33,7 +33,8 @@ FactSection make_section() {
                {"stored", {text, Type::of(stored)}},
                {"menu", {Type::of(control), Type::list_of(Type::of(key))}},
                {"grid", {Type::list_of(Type::list_of(Type::integer()))}},
-               {"letter", {Type::character()}}});
+               {"letter", {Type::character()}},
+               {"marker", {}}});
 }
 
 Value ints(std::initializer_list<int> values) {
@@ -156,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                   fact("stored", {"b", term("real", {-3.0})}),
                   fact("stored", {"c", term("real", {125.0})}),
                   fact("stored", {"d", term("int", {std::int16_t{7}})})}},
+        GoodCase{"KindWithoutFields", "marker\nmarker()\nmarker() and a comment\n",
+                 {fact("marker", {}), fact("marker", {}), fact("marker", {})}},
         GoodCase{"CharsAndNestedLists", "letter('\\n')\nletter('\xc4')\ngrid([[1,2],[],[ 3]])\n",
                  {fact("grid", {List{ints({1, 2}), ints({}), ints({3})}}),
                   fact("letter", {Char{'\n'}}), fact("letter", {Char{0xc4}})}}),
@@ -234,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "'(' after fkey"},
         BadCase{"WrongArgumentType", "quick_key(char(5),\"go\")\n", kSyntax, 1, 16,
                 "a character in single quotes"},
+        BadCase{"FieldsForAKindWithout", "marker(1)\n", kSyntax, 1, 8,
+                "expected ')': marker has no fields, found '1'"},
         BadCase{"UnclosedCharacter", "letter('ab')\n", kSyntax, 1, 10, "to close the character"},
         BadCase{"EmptyCharacter", "letter('')\n", kSyntax, 1, 9, "a character between"},
         BadCase{"FractionWithoutDigits", "stored(\"a\",real(1.))\n", kSyntax, 1, 19,
