@@ -7,28 +7,14 @@
 #include <string>
 
 #include "modara/catalogue.h"
+#include "temp_folder.h"
 
 namespace testing_support {
 
-class CatalogueFolder {
+// A folder of its own in which a test writes catalogue files and loads them.
+class CatalogueFolder : public TempFolder {
  public:
-  CatalogueFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "modara-catalogue-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
-  }
-  ~CatalogueFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  CatalogueFolder(const CatalogueFolder&) = delete;
-  CatalogueFolder& operator=(const CatalogueFolder&) = delete;
-
-  // Writes `bytes` as the file `name` and returns its path.
-  std::string write(const std::string& name, const std::string& bytes) const {
-    const std::string file = (dir_ / name).string();
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-  }
+  CatalogueFolder() : TempFolder("modara-catalogue") {}
 
   // A catalogue loaded from `bytes`.
   modara::Catalogue load(const std::string& bytes) const {
@@ -36,11 +22,6 @@ class CatalogueFolder {
     catalogue.load(write("scales.dat", bytes));
     return catalogue;
   }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
- private:
-  std::filesystem::path dir_;
 };
 
 }  // namespace testing_support

@@ -5,13 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "modara/application.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "temp_folder.h"
 
 namespace modara::testing {
 
@@ -22,31 +22,13 @@ inline constexpr std::uint8_t kDown = 80;
 
 class Session : public ::testing::Test {
  public:
-  Session() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("modara-session-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-            std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  ~Session() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
+  // The program works in its current folder, so the session runs inside its own.
+  Session() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(folder_.dir()); }
+  ~Session() override { std::filesystem::current_path(previous_); }
 
-  void write_file(const std::string& name, const std::string& content) {
-    std::ofstream(dir_ / name, std::ios::binary) << content;
-  }
-  std::string read_file(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  bool file_exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  void write_file(const std::string& name, const std::string& content) { folder_.write(name, content); }
+  std::string read_file(const std::string& name) const { return folder_.read(name); }
+  bool file_exists(const std::string& name) const { return std::filesystem::exists(folder_.path(name)); }
 
   // Keys.
   void key(std::uint8_t code) { dev.keyboard.push_code(code); }
@@ -77,7 +59,7 @@ class Session : public ::testing::Test {
   std::unique_ptr<platform::Platform> platform;
 
  private:
-  std::filesystem::path dir_;
+  testing_support::TempFolder folder_{"modara-session"};
   std::filesystem::path previous_;
 };
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include "platform/caught_error.h"
 #include "platform/error_numbers.h"
 
@@ -24,25 +26,14 @@ using platform::error::kWriteFailed;
 // Each test gets a fresh folder of its own, removed afterwards.
 class ChannelsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "modara-files-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string path(const char* name) const { return (dir_ / name).string(); }
-
-  static std::string contents(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
+  std::string path(const char* name) const { return folder_.path(name); }
+  std::string contents(const std::string& file) const { return folder_.read(file); }
   static void put(const std::string& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
   }
 
-  fs::path dir_;
+  testing_support::TempFolder folder_{"modara-files"};
+  const fs::path& dir_ = folder_.dir();
   Channels channels_;
 };
 

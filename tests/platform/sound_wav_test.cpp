@@ -8,6 +8,7 @@
 #include "platform/sound_devices.h"
 #include "platform/sound_signal.h"
 #include "platform/wav_file.h"
+#include "temp_folder.h"
 
 namespace platform {
 namespace {
@@ -21,14 +22,7 @@ constexpr std::size_t kNoteSamples = 8640;  // 18 hundredths of a second at 48 k
 
 class SoundWavTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "modara-sound-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string path(const char* name) const { return (dir_ / name).string(); }
+  std::string path(const char* name) const { return folder_.path(name); }
 
   // The file as a player would find it now, checked to be a complete 16-bit mono WAV.
   static Wav complete_wav(const std::string& file) {
@@ -43,7 +37,7 @@ class SoundWavTest : public ::testing::Test {
     return *wav;
   }
 
-  fs::path dir_;
+  testing_support::TempFolder folder_{"modara-sound"};
 };
 
 TEST_F(SoundWavTest, FileIsCompleteAfterEveryAppend) {
