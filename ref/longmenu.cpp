@@ -75,12 +75,12 @@ bool is_fkey(const Key& key, int number) { return key == Key::fkey(number); }
 
 }  // namespace
 
-Longmenu::Longmenu(platform::Platform& platform, MenuDefinitions definitions, PositionHook hook, MenuSpec spec)
+Longmenu::Longmenu(platform::Platform& platform, MenuDefinitions definitions, PositionHook hook, MenuSpec setup)
     : platform_(platform),
       windows_(platform.windows()),
       definitions_(definitions),
       hook_(std::move(hook)),
-      spec_(std::move(spec)) {}
+      setup_(std::move(setup)) {}
 
 std::optional<int> Longmenu::next() {
   if (state_ == State::Finished) return std::nullopt;
@@ -95,7 +95,7 @@ std::optional<int> Longmenu::next() {
     const int old_row = row_;
     const std::optional<Key> key = read_key(platform_);
     action = key ? handle(*key) : Action::esc;
-    windows_.field_attr(old_row, 0, width_, spec_.attr);
+    windows_.field_attr(old_row, 0, width_, setup_.attr);
   }
   if (action == Action::esc) {
     top_ = 0;
@@ -112,18 +112,18 @@ std::optional<int> Longmenu::next() {
 
 bool Longmenu::open() {
   if (count() == 0) return false;
-  if (hook_) hook_(std::clamp(spec_.initial - 1, 0, count() - 1), spec_.items);
-  width_ = max_of(static_cast<int>(spec_.title.size()) + 4, max_length(spec_.items, 0));
-  visible_rows_ = min_of(count(), spec_.max_rows);
-  const BoxSize size = frame_size(spec_.frame_attr, visible_rows_, width_);
+  if (hook_) hook_(std::clamp(setup_.initial - 1, 0, count() - 1), setup_.items);
+  width_ = max_of(static_cast<int>(setup_.title.size()) + 4, max_length(setup_.items, 0));
+  visible_rows_ = min_of(count(), setup_.max_rows);
+  const BoxSize size = frame_size(setup_.frame_attr, visible_rows_, width_);
   check_fits(size);
   const platform::Position at =
-      fit_on_screen(windows_.screen_size(), spec_.row, spec_.col, size.height, size.width);
-  windows_.open(platform::WindowParams{window::kMenu, spec_.attr, spec_.frame_attr, spec_.title, at.row, at.col,
+      fit_on_screen(windows_.screen_size(), setup_.row, setup_.col, size.height, size.width);
+  windows_.open(platform::WindowParams{window::kMenu, setup_.attr, setup_.frame_attr, setup_.title, at.row, at.col,
                                        size.height, size.width, true, kTitleCentred, kDoubleLineBorder});
-  highlight_attr_ = reverse_attr(spec_.attr);
-  letters_.emplace(spec_.items);
-  normalise(0, spec_.initial - 1);
+  highlight_attr_ = reverse_attr(setup_.attr);
+  letters_.emplace(setup_.items);
+  normalise(0, setup_.initial - 1);
   prev_top_ = -1;
   return true;
 }
@@ -132,12 +132,12 @@ bool Longmenu::open() {
 // it was and what made it too big.
 void Longmenu::check_fits(BoxSize size) const {
   const platform::ScreenSize screen = windows_.screen_size();
-  const std::string menu = "menu \"" + spec_.title + "\": ";
+  const std::string menu = "menu \"" + setup_.title + "\": ";
   if (size.width > screen.cols) {
-    const int longest = max_length(spec_.items, 0);
-    const std::string what = longest >= static_cast<int>(spec_.title.size()) + 4
+    const int longest = max_length(setup_.items, 0);
+    const std::string what = longest >= static_cast<int>(setup_.title.size()) + 4
                                  ? "an item of " + std::to_string(longest) + " characters"
-                                 : "a title of " + std::to_string(spec_.title.size()) + " characters";
+                                 : "a title of " + std::to_string(setup_.title.size()) + " characters";
     throw platform::RunTimeError(platform::error::kBoxOffScreen,
                                  menu + what + " does not fit the " + std::to_string(screen.cols) +
                                      "-column screen");
@@ -239,7 +239,7 @@ void Longmenu::jump_to(int index) {
 }
 
 void Longmenu::call_hook() {
-  if (hook_) hook_(top_ + row_, spec_.items);
+  if (hook_) hook_(top_ + row_, setup_.items);
 }
 
 // Text is rewritten only when the page has moved; within a page only attributes change.
@@ -247,7 +247,7 @@ void Longmenu::redraw_if_moved() {
   if (top_ == prev_top_) return;
   windows_.scroll(top_ - prev_top_, 0);
   for (int line = 0; line < visible_rows_; ++line) {
-    windows_.field(line, 0, width_, spec_.items[static_cast<std::size_t>(top_ + line)]);
+    windows_.field(line, 0, width_, setup_.items[static_cast<std::size_t>(top_ + line)]);
   }
   prev_top_ = top_;
 }

@@ -60,7 +60,7 @@ struct MenuSpec {
 
 class Longmenu {
  public:
-  Longmenu(platform::Platform& platform, MenuDefinitions definitions, PositionHook hook, MenuSpec spec);
+  Longmenu(platform::Platform& platform, MenuDefinitions definitions, PositionHook hook, MenuSpec setup);
   Longmenu(const Longmenu&) = delete;
   Longmenu& operator=(const Longmenu&) = delete;
 
@@ -85,13 +85,13 @@ class Longmenu {
   void redraw_if_moved();
   void highlight();
 
-  int count() const { return list_length(spec_.items); }
+  int count() const { return list_length(setup_.items); }
 
   platform::Platform& platform_;
   platform::WindowLayer& windows_;
   MenuDefinitions definitions_;
   PositionHook hook_;
-  MenuSpec spec_;
+  MenuSpec setup_;
   std::optional<LetterTable> letters_;  // built when the menu opens
 
   State state_ = State::Unopened;

@@ -14,13 +14,13 @@ constexpr int kHighlight = 121;  // the reverse of attribute 31
 
 class MenuTest : public testing::Test {
  protected:
-  ref::Longmenu make(ref::MenuSpec spec) {
+  ref::Longmenu make(ref::MenuSpec setup) {
     return ref::Longmenu(s.platform, s.definitions(),
                          [this](int index, const ref::Items& items) {
                            hooks.push_back(index);
                            EXPECT_LT(index, static_cast<int>(items.size()));
                          },
-                         std::move(spec));
+                         std::move(setup));
   }
   MenuView view() const { return view_active_window(s.platform, kHighlight); }
 
@@ -243,14 +243,14 @@ TEST_F(MenuTest, EmptyListChoosesNothingAndDrawsNothing) {
 }
 
 struct PlacementCase {
-  ref::MenuSpec spec;
+  ref::MenuSpec setup;
   platform::WindowParams expected;  // geometry of the opened window
 };
 
 class MenuPlacement : public MenuTest, public testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(MenuPlacement, SizesFromItemsAndTitleAndStaysOnTheScreen) {
-  ref::Longmenu menu = make(GetParam().spec);
+  ref::Longmenu menu = make(GetParam().setup);
   s.type("\r");
   ASSERT_TRUE(menu.next());
   const platform::WindowParams w = s.platform.windows().parameters();
