@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
+
+#include "temp_folder.h"
 
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
@@ -71,29 +72,15 @@ std::optional<RunTimeError> error_from(Load load) {
   return std::nullopt;
 }
 
+// Each test writes its files into a fresh folder of its own.
 class FactLoaderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    dir_ = fs::temp_directory_path() / ("modara_facts_" + name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Writes `content` byte for byte and returns the file's name.
-  std::string write_file(std::string_view content) const {
-    const fs::path path = dir_ / "facts.dat";
-    std::ofstream(path, std::ios::binary).write(content.data(),
-                                                static_cast<std::streamsize>(content.size()));
-    return path.string();
+  std::string write_file(const std::string& content) const {
+    return folder_.write("facts.dat", content);
   }
 
-  fs::path dir_;
+  testing_support::TempFolder folder_{"modara-facts"};
   FactSection section_ = make_section();
 };
 
@@ -280,8 +267,8 @@ void expect_file_error(FactSection& section, const std::string& file, int number
 }
 
 TEST_F(FactLoaderTest, FileThatCannotBeOpened) {
-  expect_file_error(section_, (dir_ / "missing.dat").string(), error::kFileNotFound);
-  expect_file_error(section_, dir_.string(), error::kFileNotFound);
+  expect_file_error(section_, folder_.path("missing.dat"), error::kFileNotFound);
+  expect_file_error(section_, folder_.dir().string(), error::kFileNotFound);
   EXPECT_EQ(section_.size(), 0U);
 }
 
