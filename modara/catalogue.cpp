@@ -53,9 +53,7 @@ std::vector<Degrees> Catalogue::item_degrees(std::string_view name) const {
   std::vector<Degrees> lists;
   for (const platform::Fact& fact : section_.facts(kScale)) {
     if (name_of(fact) != name) continue;
-    Degrees degrees;
-    for (const platform::Value& degree : fact.fields[1].as_list()) degrees.push_back(degree.as_int());
-    lists.push_back(std::move(degrees));
+    lists.push_back(fact.fields[1].as_int_list());
   }
   return lists;
 }

@@ -15,7 +15,7 @@
 
 namespace modara {
 
-using Degrees = std::vector<std::int16_t>;
+using Degrees = platform::IntList;
 
 class Catalogue {
  public:

@@ -166,7 +166,9 @@ class LineParser {
       case Type::Base::Real: return parse_real();
       case Type::Base::Character: return parse_char();
       case Type::Base::String: return parse_string();
-      case Type::Base::List: return parse_list(*type.element);
+      case Type::Base::List:
+        if (type.element->base == Type::Base::Integer) return parse_int_list();
+        return parse_list(*type.element);
       case Type::Base::Domain: return parse_term(*type.domain);
     }
     fail("a value");
@@ -282,6 +284,26 @@ class LineParser {
     }
   }
 
+  IntList parse_int_list() {
+    expect('[', "a list in square brackets");
+    IntList list;
+    if (at(']')) {
+      ++cur_;
+      return list;
+    }
+    // Degree lists are the bulk of every catalogue. Reading them into reused storage first
+    // lets each list be allocated once, at its final size.
+    integers_.clear();
+    while (true) {
+      integers_.push_back(parse_integer());
+      if (at(']')) break;
+      expect(',', "',' or ']' in the list");
+    }
+    ++cur_;
+    list.assign(integers_.begin(), integers_.end());
+    return list;
+  }
+
   List parse_list(const Type& element) {
     expect('[', "a list in square brackets");
     List list;
@@ -289,23 +311,10 @@ class LineParser {
       ++cur_;
       return list;
     }
-    if (element.base == Type::Base::Integer) {
-      // Degree lists are the bulk of every catalogue. Reading them into reused storage
-      // first lets each list be allocated once, at its final size. Integers hold no lists,
-      // so the storage is never needed twice at a time.
-      integers_.clear();
-      while (true) {
-        integers_.push_back(parse_integer());
-        if (at(']')) break;
-        expect(',', "',' or ']' in the list");
-      }
-      list.assign(integers_.begin(), integers_.end());
-    } else {
-      while (true) {
-        list.push_back(parse_value(element));
-        if (at(']')) break;
-        expect(',', "',' or ']' in the list");
-      }
+    while (true) {
+      list.push_back(parse_value(element));
+      if (at(']')) break;
+      expect(',', "',' or ']' in the list");
     }
     ++cur_;
     return list;

@@ -62,8 +62,10 @@ bool has_type(const Value& value, const Type& type) {
     case Type::Base::String:
       return std::holds_alternative<std::string>(value.data);
     case Type::Base::List: {
+      if (type.element == nullptr) return false;
+      if (type.element->base == Type::Base::Integer) return std::holds_alternative<IntList>(value.data);
       const List* list = std::get_if<List>(&value.data);
-      if (list == nullptr || type.element == nullptr) return false;
+      if (list == nullptr) return false;
       if (const std::optional<std::size_t> index = scalar_index(type.element->base)) {
         // The common case, a list of numbers or texts: one comparison per element.
         return std::all_of(list->begin(), list->end(),

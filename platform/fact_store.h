@@ -16,6 +16,9 @@ namespace platform {
 
 struct Value;
 using List = std::vector<Value>;
+// A list of integers is kept as plain numbers: degree lists are the bulk of every catalogue,
+// and a list of Values would take twenty times the memory.
+using IntList = std::vector<std::int16_t>;
 
 // One byte character, kept apart from integers so the two never mix.
 struct Char {
@@ -61,7 +64,8 @@ class TermBox {
 
 struct Value {
   // A Term is stored as a TermBox: test for one with holds<Term>(), read it with as_term().
-  std::variant<std::int16_t, double, Char, std::string, List, TermBox> data;
+  // A list whose elements are integers is always an IntList, never a List.
+  std::variant<std::int16_t, double, Char, std::string, List, TermBox, IntList> data;
 
   Value() : data(std::int16_t{0}) {}
   Value(std::int16_t i) : data(i) {}  // NOLINT: values are written as literals in facts
@@ -70,9 +74,11 @@ struct Value {
   Value(std::string s) : data(std::move(s)) {}  // NOLINT
   Value(const char* s) : data(std::string(s)) {}  // NOLINT
   Value(List l) : data(std::move(l)) {}  // NOLINT
+  Value(IntList l) : data(std::move(l)) {}  // NOLINT
   Value(Term t) : data(TermBox(std::move(t))) {}  // NOLINT
 
-  // Whether the value is a T (one of std::int16_t, double, Char, std::string, List, Term).
+  // Whether the value is a T (one of std::int16_t, double, Char, std::string, List, Term,
+  // IntList).
   template <typename T>
   bool holds() const {
     if constexpr (std::is_same_v<T, Term>) {
@@ -87,6 +93,7 @@ struct Value {
   Char as_char() const { return std::get<Char>(data); }
   const std::string& as_string() const { return std::get<std::string>(data); }
   const List& as_list() const { return std::get<List>(data); }
+  const IntList& as_int_list() const { return std::get<IntList>(data); }
   const Term& as_term() const { return std::get<TermBox>(data).get(); }
 
   friend bool operator==(const Value&, const Value&) = default;

@@ -39,8 +39,8 @@ FactSection make_section() {
 }
 
 Value ints(std::initializer_list<int> values) {
-  List list;
-  for (int v : values) list.emplace_back(static_cast<std::int16_t>(v));
+  platform::IntList list;
+  for (int v : values) list.push_back(static_cast<std::int16_t>(v));
   return list;
 }
 Value term(std::string functor, std::vector<Value> args = {}) {
@@ -253,8 +253,8 @@ TEST_F(FactLoaderTest, LongLinesAndManyLines) {
   load_fact_file(section_, write_file(text));
   ASSERT_EQ(section_.facts("scale").size(), 1U);
   EXPECT_EQ(section_.facts("scale")[0].fields[0].as_string().size(), 100000U);
-  EXPECT_EQ(section_.facts("scale")[0].fields[1].as_list().size(), 20000U);
-  EXPECT_EQ(section_.facts("scale")[0].fields[1].as_list()[19999].as_int(), -19999);
+  EXPECT_EQ(section_.facts("scale")[0].fields[1].as_int_list().size(), 20000U);
+  EXPECT_EQ(section_.facts("scale")[0].fields[1].as_int_list()[19999], -19999);
   ASSERT_EQ(section_.facts("tit").size(), 5000U);
   EXPECT_EQ(section_.facts("tit")[4999].fields[0].as_string(), "t4999");
 }

@@ -13,7 +13,7 @@ FactMatch first_field_is(std::string text) {
   return [text = std::move(text)](const Fact& fact) { return fact.fields[0].as_string() == text; };
 }
 
-Fact scale(std::string name, List degrees) {
+Fact scale(std::string name, platform::IntList degrees) {
   return {"scale", {Value(std::move(name)), Value(std::move(degrees))}};
 }
 Fact tag(std::string name, std::string text) {
@@ -46,7 +46,7 @@ TEST_F(FactSectionTest, KeepsEachKindInStoreOrder) {
 TEST_F(FactSectionTest, LookupsRunInStoreOrder) {
   const Fact* first = section.find_first("scale", first_field_is("Major"));
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->fields[1].as_list().size(), 2U);
+  EXPECT_EQ(first->fields[1].as_int_list().size(), 2U);
 
   const std::vector<const Fact*> all = section.collect("scale", first_field_is("Major"));
   ASSERT_EQ(all.size(), 2U);
@@ -93,7 +93,9 @@ TEST_F(FactSectionTest, RemoveAllAndClear) {
 TEST_F(FactSectionTest, AddRejectsFactsThatDoNotFitTheirKind) {
   EXPECT_THROW(section.add({"tit", {Value("x")}}), std::invalid_argument);
   EXPECT_THROW(section.add({"str", {Value("x")}}), std::invalid_argument);
-  EXPECT_THROW(section.add(scale("x", {Value("not a degree")})), std::invalid_argument);
+  EXPECT_THROW(section.add(Fact{"scale", {Value("x"), List{Value("not a degree")}}}), std::invalid_argument);
+  EXPECT_THROW(section.add(Fact{"scale", {Value("x"), List{Value(std::int16_t{1})}}}), std::invalid_argument)
+      << "integers in a list are kept as an IntList";
   EXPECT_EQ(section.size(), 4U);
 }
 
