@@ -26,38 +26,62 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string reason(int error_code) { return std::generic_category().message(error_code); }
 
-// The whole content of `file_name`, read in large chunks. The file is closed on return,
-// also when an error is raised.
-std::string read_whole_file(const std::string& file_name) {
+// Opens `file_name` for reading; a folder or a file that cannot be opened is error 1101.
+FileHandle open_for_reading(const std::string& file_name) {
   std::error_code ignored;
   if (std::filesystem::is_directory(file_name, ignored)) {
     throw RunTimeError(error::kFileNotFound,
                        file_name + ": cannot be opened for reading: it is a folder");
   }
-  const FileHandle file(std::fopen(file_name.c_str(), "rb"));
+  FileHandle file(std::fopen(file_name.c_str(), "rb"));
   if (!file) {
     throw RunTimeError(error::kFileNotFound,
                        file_name + ": cannot be opened for reading: " + reason(errno));
   }
-  std::string content;
-  const std::uintmax_t size_hint = std::filesystem::file_size(file_name, ignored);
-  std::size_t used = 0;
-  content.resize(ignored ? kReadChunk : static_cast<std::size_t>(size_hint) + 1);
-  while (true) {
-    if (used == content.size()) content.resize(content.size() * 2);
-    const std::size_t wanted = content.size() - used;
-    const std::size_t got = std::fread(content.data() + used, 1, wanted, file.get());
-    used += got;
-    if (got == wanted) continue;
-    if (std::ferror(file.get()) != 0) {
+  return file;
+}
+
+// Calls `take` with every line of the file, without its line break (LF or CR LF), reading
+// it in chunks through one small buffer, so that even a large file costs no more memory
+// than its facts. A last line without a line break counts; the end-of-file mark ends it.
+template <typename TakeLine>
+void for_each_file_line(const std::string& file_name, TakeLine take) {
+  const FileHandle file = open_for_reading(file_name);
+  std::vector<char> buffer(kReadChunk);
+  std::string partial;  // the start of a line that goes on in the next chunk
+  std::size_t total = 0;
+  bool ended = false;
+  while (!ended) {
+    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
+    if (got < buffer.size() && std::ferror(file.get()) != 0) {
       throw RunTimeError(error::kReadFailed, file_name + ": reading failed after " +
-                                                 std::to_string(used) + " bytes: " +
+                                                 std::to_string(total + got) + " bytes: " +
                                                  reason(errno));
     }
-    break;  // end of file
+    total += got;
+    std::string_view chunk(buffer.data(), got);
+    if (const std::size_t mark = chunk.find(kEndOfFileMark); mark != std::string_view::npos) {
+      chunk = chunk.substr(0, mark);
+      ended = true;
+    }
+    if (got < buffer.size()) ended = true;
+    std::size_t start = 0;
+    while (true) {
+      const std::size_t break_at = chunk.find('\n', start);
+      if (break_at == std::string_view::npos) break;
+      std::string_view line = chunk.substr(start, break_at - start);
+      if (!partial.empty()) {
+        partial.append(line);
+        line = partial;
+      }
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      take(line);
+      partial.clear();
+      start = break_at + 1;
+    }
+    partial.append(chunk.substr(start));
   }
-  content.resize(used);
-  return content;
+  if (!partial.empty()) take(std::string_view(partial));
 }
 
 // Calls `take` with every line of `text`, without its line break (LF or CR LF). A last
@@ -106,7 +130,12 @@ void load_fact_text(FactSection& section, std::string_view text, std::string_vie
 }
 
 void load_fact_file(FactSection& section, const std::string& file_name) {
-  load_fact_text(section, read_whole_file(file_name), file_name);
+  FactLineParser parser(section);
+  LinePlace place{file_name, 1};
+  for_each_file_line(file_name, [&](std::string_view line) {
+    parser.add(line, place);
+    ++place.line_number;
+  });
 }
 
 }  // namespace platform
