@@ -259,6 +259,28 @@ TEST_F(FactLoaderTest, LongLinesAndManyLines) {
   EXPECT_EQ(section_.facts("tit")[4999].fields[0].as_string(), "t4999");
 }
 
+// Files are read in chunks of 64 KiB: a CR LF, an end-of-file mark or an error can fall on
+// either side of a chunk's end, and lines still come out whole, with the right numbers.
+TEST_F(FactLoaderTest, LinesAcrossChunkEnds) {
+  const std::size_t chunk = std::size_t{1} << 16;
+  for (std::size_t cr_at : {chunk - 1, chunk, chunk + 1}) {
+    section_.clear();
+    // A first line long enough that its CR lands at byte `cr_at`.
+    const std::string head = "tit(\"";
+    const std::string tail = "\")";
+    const std::string first = head + std::string(cr_at - head.size() - tail.size(), 'a') + tail;
+    const std::string text = first + "\r\ntit(\"b\")\r\ntit(\"c\")\x1a tit(\"not read\")";
+    load_fact_file(section_, write_file(text));
+    ASSERT_EQ(section_.facts("tit").size(), 3U) << cr_at;
+    EXPECT_EQ(section_.facts("tit")[0].fields[0].as_string().size(), cr_at - head.size() - tail.size());
+    EXPECT_EQ(section_.facts("tit")[2], fact("tit", {"c"})) << "the end-of-file mark ends the last line";
+    const std::optional<RunTimeError> error =
+        error_from([&] { load_fact_file(section_, write_file(first + "\r\n\r\n")); });
+    ASSERT_TRUE(error);
+    EXPECT_NE(std::string(error->what()).find("line 2, column 1"), std::string::npos) << error->what();
+  }
+}
+
 void expect_file_error(FactSection& section, const std::string& file, int number) {
   const std::optional<RunTimeError> error = error_from([&] { load_fact_file(section, file); });
   ASSERT_TRUE(error) << file;
