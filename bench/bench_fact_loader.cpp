@@ -1,8 +1,8 @@
 // Loading speed of the fact-file loader on a catalogue-sized file of `scale` facts.
 //
-// Each load fills about 12 MB of fresh memory: emptying the store hands the memory back to
-// the system, so the next load pays a page fault for every 4 KB again, as a real option
-// does. To see the parsing alone with memory that stays mapped, run with
+// Each load fills a few MB of fresh memory: emptying the store hands the memory back to the
+// system, so the next load pays its page faults again, as a real option does. To see the
+// parsing alone with memory that stays mapped, run with
 //   GLIBC_TUNABLES=glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=33554432
 #include <benchmark/benchmark.h>
 
