@@ -244,8 +244,9 @@ void WindowLayer::clear() {
 void WindowLayer::scroll(int rows, int cols) { scroll_window(active_window(), rows, cols); }
 
 void WindowLayer::write_char(Window& w, std::uint8_t ch) {
-  const int height = inner_height();
-  const int width = inner_width();
+  const int inset = framed(w.params) ? 2 : 0;
+  const int height = w.params.height - inset;
+  const int width = w.params.width - inset;
   Position& at = w.cursor;
   auto new_line = [&] {
     at.col = 0;
