@@ -1,6 +1,7 @@
 #include "modara/display.h"
 
 #include "modara/notes.h"
+#include "modara/performance.h"
 #include "modara/screen_layout.h"
 #include "platform/platform.h"
 
@@ -45,18 +46,10 @@ void write_notes(platform::Platform& platform, const Degrees& degrees, int key) 
 }
 
 void play_notes(platform::Platform& platform, const Degrees& degrees, int key) {
-  for (int degree : degrees) {
-    if (degree == 0) {
-      write_cell(platform, std::string_view(&kRestChar, 1));
-      play_tone(platform, kNoteLength, kInaudibleHz);
-      continue;
-    }
-    const std::optional<Note> note = transpose(degree, key);
-    if (!note) return;
-    // The sign goes up before the tone starts, so it shows as the note begins.
-    write_cell(platform, std::string_view(&kNoteSign, 1));
-    play_tone(platform, kNoteLength, note->hz);
-  }
+  // The sign goes up before the tone starts, so it shows as the note begins.
+  perform(platform, degrees, key, [&](std::size_t i) {
+    write_cell(platform, std::string_view(degrees[i] == 0 ? &kRestChar : &kNoteSign, 1));
+  });
 }
 
 void show_item(platform::Platform& platform, const Catalogue& catalogue, const std::string& item_name, int key,

@@ -1,5 +1,7 @@
 #include "modara/option_table.h"
 
+#include "platform/format.h"
+
 namespace modara {
 
 namespace {
@@ -18,5 +20,10 @@ constexpr std::array<OptionRow, kOptionCount> kOptions = {{
 }  // namespace
 
 const OptionRow& option_row(int choice) { return kOptions.at(static_cast<std::size_t>(choice - 1)); }
+
+std::string option_heading(const OptionRow& row, const std::string& item, const std::string& key) {
+  if (row.heading_order == HeadingOrder::KeyThenItem) return platform::format(row.heading_format, {key, item});
+  return platform::format(row.heading_format, {item, key});
+}
 
 }  // namespace modara

@@ -2,6 +2,7 @@
 // The eight main-menu options: which catalogue and print file each uses, which menu comes
 // first, and how its display heading is worded.
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace modara {
@@ -21,5 +22,7 @@ inline constexpr int kOptionCount = 8;
 
 // Row for main-menu choice 1..8.
 const OptionRow& option_row(int choice);
+// The row's display heading for `item` in the key named `key`.
+std::string option_heading(const OptionRow& row, const std::string& item, const std::string& key);
 
 }  // namespace modara

@@ -13,11 +13,6 @@ namespace modara {
 
 namespace {
 
-std::string heading(const OptionRow& row, const std::string& item, const std::string& key) {
-  if (row.heading_order == HeadingOrder::KeyThenItem) return platform::format(row.heading_format, {key, item});
-  return platform::format(row.heading_format, {item, key});
-}
-
 // Shows the item in the key: formula line cleared and on top, the heading into the print
 // file and onto the results window's frame, then the notes.
 void display(Application& app, const OptionRow& row, const std::string& item, int key) {
@@ -28,7 +23,7 @@ void display(Application& app, const OptionRow& row, const std::string& item, in
   windows.clear();
   windows.shift(kResultsWindow);
 
-  const std::string title = heading(row, item, key_names()[static_cast<std::size_t>(key - 1)]);
+  const std::string title = option_heading(row, item, key_names()[static_cast<std::size_t>(key - 1)]);
   platform.channels().select_output(platform::kBatchChannel);
   platform.write_format("\n\n%s\n", {title});
   platform.write(kSeparator);
