@@ -49,6 +49,14 @@ std::vector<std::string> Catalogue::item_names() const {
   return names;
 }
 
+std::vector<ItemView> Catalogue::items() const {
+  std::vector<ItemView> items;
+  const std::vector<platform::Fact>& scales = section_.facts(kScale);
+  items.reserve(scales.size());
+  for (const platform::Fact& fact : scales) items.push_back(ItemView{name_of(fact), fact.fields[1].as_int_list()});
+  return items;
+}
+
 std::vector<Degrees> Catalogue::item_degrees(std::string_view name) const {
   std::vector<Degrees> lists;
   for (const platform::Fact& fact : section_.facts(kScale)) {

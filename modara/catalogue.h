@@ -17,6 +17,12 @@ namespace modara {
 
 using Degrees = platform::IntList;
 
+// One catalogue item as it stands in the store.
+struct ItemView {
+  const std::string& name;
+  const Degrees& degrees;
+};
+
 class Catalogue {
  public:
   Catalogue();
@@ -29,6 +35,8 @@ class Catalogue {
 
   // The Name of every scale fact, in store order, duplicates included.
   std::vector<std::string> item_names() const;
+  // Every scale fact, in store order; valid until the store changes.
+  std::vector<ItemView> items() const;
   // The degree lists of every scale fact named `name`, in store order.
   std::vector<Degrees> item_degrees(std::string_view name) const;
   // The tag of the first str fact named `name`.

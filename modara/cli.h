@@ -1,0 +1,28 @@
+#pragma once
+// The subcommands: show, find, list and play from the shell, on the same catalogue store
+// and note arithmetic as the full-screen program.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/sound_devices.h"
+
+namespace modara {
+
+inline constexpr int kBadInputExit = 2;
+
+struct CliContext {
+  std::ostream& out;
+  std::ostream& err;
+  bool colour = false;  // standard output is a terminal and colours are wanted
+  // The speaker and clock that `play` sounds on: the sound card, or MODARA_WAV's file.
+  std::function<platform::SoundDevices()> open_sound;
+};
+
+// Runs a subcommand; `args` starts with its name. Returns the exit code: 0, or 2 after one
+// line on the error stream for bad input. A missing or malformed catalogue, or a MIDI file
+// that cannot be written, is a run-time error for the program's entry to report.
+int run_cli(const std::vector<std::string>& args, CliContext& context);
+
+}  // namespace modara

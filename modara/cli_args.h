@@ -1,0 +1,38 @@
+#pragma once
+// The command line of the subcommands: `modara show|find|list|play ...` with their options,
+// which may stand anywhere after the subcommand's name.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace modara {
+
+enum class Command { Show, Find, List, Play };
+
+// The subcommand a word names, exactly as written.
+std::optional<Command> command_named(std::string_view word);
+std::string_view command_word(Command command);
+
+struct CliRequest {
+  Command command = Command::Show;
+  std::vector<std::string> operands;  // everything that is not an option, in order
+  std::string data_dir;               // where the catalogues are; empty for the current folder
+  bool json = false;
+  bool ascii = false;
+  bool help = false;
+  std::optional<std::string> midi;        // the MIDI file to write
+  std::vector<std::string> tone_options;  // "-q", "-l", "-s" as given
+};
+
+struct ParsedArgs {
+  std::optional<CliRequest> request;
+  std::string error;  // when there is no request: what was wrong, in one line
+};
+
+// `args` starts with the subcommand's name. Options: --data DIR, --json, --ascii,
+// --midi FILE (also written --data=DIR, --midi=FILE), -q, -l, -s and --help, each accepted
+// only by the subcommands it means something to; "--" makes everything after it an operand.
+ParsedArgs parse_cli_args(const std::vector<std::string>& args);
+
+}  // namespace modara

@@ -1,0 +1,14 @@
+#pragma once
+// The program's help texts: the whole program, and each subcommand.
+#include <string_view>
+
+#include "modara/cli_args.h"
+
+namespace modara {
+
+// What `modara --help` prints: the full-screen program and every subcommand.
+std::string_view program_usage();
+// What `modara COMMAND --help` prints.
+std::string_view command_usage(Command command);
+
+}  // namespace modara
