@@ -31,8 +31,9 @@ const std::string& name_of(const platform::Fact& fact) { return fact.fields[0].a
 Catalogue::Catalogue() : section_("catalogue", catalogue_kinds()) {}
 
 void Catalogue::load(const std::string& file_name) {
+  // The tags are indexed at the first look-up, so a caller that reads no tags (the chord
+  // namer over a large catalogue) does not pay for the index.
   platform::load_fact_file(section_, file_name);
-  index_new_tags();
 }
 
 void Catalogue::clear() {

@@ -8,9 +8,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
+#include <future>
 #include <limits>
 #include <tuple>
-#include <unordered_map>
 
 #include "modara/cli_commands.h"
 #include "modara/cli_item.h"
@@ -42,7 +43,7 @@ class Speller {
       : items_(items),
         kind_(kind),
         given_(given),
-        shape_of_(items.size(), kUnknown),
+        intervals_(items.size()),
         names_(items.size()),
         name_widths_(items.size(), kUnknown) {}
 
@@ -84,10 +85,12 @@ class Speller {
 
   // The answer's notes, each followed by `separator` but the last.
   void append_notes(std::string& out, const Answer& answer, std::string_view separator) {
-    const std::vector<std::optional<Interval>>& intervals = intervals_of(answer.found.item);
-    for (std::size_t i = 0; i < intervals.size(); ++i) {
-      if (i > 0) out += separator;
-      append_note_text(out, above(answer.root, intervals[i]));
+    bool first = true;
+    for (const std::optional<Interval>& interval : intervals_of(answer.found.item)) {
+      if (!interval) continue;  // a rest
+      if (!first) out += separator;
+      append_note_text(out, above(answer.root, interval));
+      first = false;
     }
   }
 
@@ -96,23 +99,10 @@ class Speller {
     return note_above(root, interval->number - 1, interval_semitones(*interval));
   }
 
-  // The item's intervals, rests and degrees outside the table left out; worked out once
-  // for each different degree list.
+  // The item's intervals, worked out the first time the item is answered.
   const std::vector<std::optional<Interval>>& intervals_of(std::size_t item) {
-    if (shape_of_[item] == kUnknown) {
-      const Degrees& degrees = items_[item].degrees;
-      const std::string_view bytes(reinterpret_cast<const char*>(degrees.data()), degrees.size() * sizeof(degrees[0]));
-      const auto [known, added] = shapes_by_degrees_.try_emplace(bytes, shapes_.size());
-      if (added) {
-        std::vector<std::optional<Interval>> present;
-        for (const std::optional<Interval>& interval : intervals_in_context(degrees, kind_)) {
-          if (interval) present.push_back(interval);
-        }
-        shapes_.push_back(std::move(present));
-      }
-      shape_of_[item] = known->second;
-    }
-    return shapes_[shape_of_[item]];
+    if (!intervals_[item]) intervals_[item] = intervals_in_context(items_[item].degrees, kind_);
+    return *intervals_[item];
   }
 
   // The spelling that writes the most of the notes as the user wrote them, else the
@@ -149,6 +139,7 @@ class Speller {
   int agreeing(const std::vector<std::optional<Interval>>& intervals, SpelledNote root) const {
     std::uint32_t agreed = 0;
     for (const std::optional<Interval>& interval : intervals) {
+      if (!interval) continue;
       const SpelledNote note = above(root, interval);
       for (std::size_t g = 0; g < given_.size(); ++g) {
         if (given_[g] == note) agreed |= 1U << g;
@@ -161,9 +152,7 @@ class Speller {
   ItemKind kind_;
   const std::vector<SpelledNote>& given_;
   static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-  std::vector<std::size_t> shape_of_;  // each item's index in shapes_, once known
-  std::vector<std::vector<std::optional<Interval>>> shapes_;
-  std::unordered_map<std::string_view, std::size_t> shapes_by_degrees_;  // over the degree lists' bytes
+  std::vector<std::optional<std::vector<std::optional<Interval>>>> intervals_;
   std::vector<std::string> names_;
   std::vector<std::size_t> name_widths_;
 };
@@ -245,10 +234,21 @@ int run_find(const CliRequest& request, CliContext& context) {
   }
   const int bass = pitch_class(given.front());
 
+  // The two catalogues are independent, and over large ones their loading is most of the
+  // work, so the chords load beside the scales. Errors are reported as a sequential load
+  // would meet them: the chords' first.
   Catalogue chords;
-  chords.load(catalogue_path(request, ItemKind::Chord));
   Catalogue scales;
-  scales.load(catalogue_path(request, ItemKind::Scale));
+  std::future<void> chords_loaded =
+      std::async(std::launch::async, [&] { chords.load(catalogue_path(request, ItemKind::Chord)); });
+  std::exception_ptr scales_failed;
+  try {
+    scales.load(catalogue_path(request, ItemKind::Scale));
+  } catch (...) {
+    scales_failed = std::current_exception();
+  }
+  chords_loaded.get();
+  if (scales_failed) std::rethrow_exception(scales_failed);
   const std::vector<ItemView> chord_items = chords.items();
   const std::vector<ItemView> scale_items = scales.items();
 

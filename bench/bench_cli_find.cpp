@@ -1,0 +1,139 @@
+// `modara find` as a whole process, started and waited for as a shell would: over the
+// shipped catalogues; over 100,000 scales beside the shipped chords; and over 100,000
+// scales and 100,000 chords. Its answer goes to /dev/null; the counters say how many lines
+// it was.
+//
+// The large catalogues hold varied degree lists: the root, then three to seven further
+// degrees of the first octave and a half in rising order, from a fixed pseudo-random
+// sequence, with names and tags. "C E G" is about the busiest question there is: a triad
+// lies in many of them in several keys.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLargeCatalogue = 100000;
+
+// Runs the program with `args`, its output into `output`; returns its exit code.
+int run_program(const std::vector<std::string>& args, const std::string& output) {
+  std::vector<std::string> all = {MODARA_BINARY};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : all) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, MODARA_BINARY, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) throw std::runtime_error("cannot start " MODARA_BINARY);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::size_t lines_of(const std::string& file) {
+  std::ifstream in(file);
+  std::size_t lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  return lines;
+}
+
+void find_in(benchmark::State& state, const std::string& data_dir, const std::vector<std::string>& notes) {
+  std::vector<std::string> args = {"find"};
+  args.insert(args.end(), notes.begin(), notes.end());
+  args.insert(args.end(), {"--data", data_dir});
+  const std::string answer = (fs::temp_directory_path() / "modara_bench_find.txt").string();
+  for (auto _ : state) {
+    if (run_program(args, "/dev/null") != 0) state.SkipWithError("modara find failed");
+  }
+  run_program(args, answer);
+  state.counters["answer lines"] = static_cast<double>(lines_of(answer));
+  fs::remove(answer);
+}
+
+// A folder with a scales.dat of `scales` varied items, and a chords.dat of `chords` (the
+// shipped one for none).
+class LargeCatalogues {
+ public:
+  LargeCatalogues(int scales, int chords) : dir_(fs::temp_directory_path() / "modara_bench_find") {
+    fs::create_directories(dir_);
+    write("scales.dat", "Scale", scales, 1);
+    if (chords > 0) {
+      write("chords.dat", "Chord", chords, 2);
+    } else {
+      fs::copy_file(fs::path(MODARA_DATA_DIR) / "chords.dat", dir_ / "chords.dat",
+                    fs::copy_options::overwrite_existing);
+    }
+  }
+  ~LargeCatalogues() { fs::remove_all(dir_); }
+  std::string dir() const { return dir_.string(); }
+
+ private:
+  void write(const std::string& file, const std::string& stem, int items, std::uint32_t seed) const {
+    static constexpr std::array<int, 18> kDegrees = {-2, 2, -3, 3, 4, -5, 5, -6, 6, -7, 7, 8, -9, 9, -10, 10, 11, -12};
+    std::uint32_t random = seed;
+    auto next = [&random] {
+      random = random * 1664525U + 1013904223U;
+      return random >> 8;
+    };
+    std::ofstream out(dir_ / file, std::ios::binary);
+    for (int i = 0; i < items; ++i) {
+      const std::size_t wanted = 3 + next() % 5;
+      std::string degrees = "1";
+      std::size_t taken = 0;
+      for (std::size_t d = 0; d < kDegrees.size() && taken < wanted; ++d) {
+        if (next() % (kDegrees.size() - d) < wanted - taken) {
+          degrees += "," + std::to_string(kDegrees[d]);
+          ++taken;
+        }
+      }
+      const std::string name = stem + " " + std::to_string(i);
+      out << "scale(\"" << name << "\",[" << degrees << "])\nstr(\"" << name << "\",\"t" << i % 1000 << "\")\n";
+    }
+  }
+
+  fs::path dir_;
+};
+
+void BM_FindShipped(benchmark::State& state) { find_in(state, MODARA_DATA_DIR, {"C", "E", "G", "Bb"}); }
+BENCHMARK(BM_FindShipped)->Unit(benchmark::kMillisecond);
+
+void BM_FindShippedTriad(benchmark::State& state) { find_in(state, MODARA_DATA_DIR, {"E", "G", "C"}); }
+BENCHMARK(BM_FindShippedTriad)->Unit(benchmark::kMillisecond);
+
+void BM_FindLargeScalesTriad(benchmark::State& state) {
+  const LargeCatalogues catalogues(kLargeCatalogue, 0);
+  find_in(state, catalogues.dir(), {"C", "E", "G"});
+}
+BENCHMARK(BM_FindLargeScalesTriad)->Unit(benchmark::kMillisecond);
+
+void BM_FindLargeBothTriad(benchmark::State& state) {
+  const LargeCatalogues catalogues(kLargeCatalogue, kLargeCatalogue);
+  find_in(state, catalogues.dir(), {"C", "E", "G"});
+}
+BENCHMARK(BM_FindLargeBothTriad)->Unit(benchmark::kMillisecond);
+
+void BM_FindLargeBothSeventh(benchmark::State& state) {
+  const LargeCatalogues catalogues(kLargeCatalogue, kLargeCatalogue);
+  find_in(state, catalogues.dir(), {"C", "E", "G", "Bb"});
+}
+BENCHMARK(BM_FindLargeBothSeventh)->Unit(benchmark::kMillisecond);
+
+}  // namespace
