@@ -12,8 +12,8 @@ int run_cli(const std::vector<std::string>& args, CliContext& context) {
     return kBadInputExit;
   }
   const CliRequest& request = *parsed.request;
-  if (request.help) {
-    context.out << command_usage(request.command) << std::flush;
+  if (request.help || request.version) {
+    context.out << (request.help ? std::string(command_usage(request.command)) : version_text()) << std::flush;
     return 0;
   }
   switch (request.command) {

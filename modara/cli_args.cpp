@@ -18,7 +18,7 @@ constexpr std::array<CommandRow, 4> kCommands = {{
     {Command::Play, "play"},
 }};
 
-enum class Option { Data, Json, Ascii, Midi, Quiet, Low, Slow, Help };
+enum class Option { Data, Json, Ascii, Midi, Quiet, Low, Slow, Help, Version };
 
 struct OptionRow {
   Option option;
@@ -27,7 +27,7 @@ struct OptionRow {
   std::array<bool, 4> accepted_by;  // show, find, list, play
 };
 
-constexpr std::array<OptionRow, 8> kOptions = {{
+constexpr std::array<OptionRow, 9> kOptions = {{
     {Option::Data, "--data", true, {true, true, true, true}},
     {Option::Json, "--json", false, {true, true, true, false}},
     {Option::Ascii, "--ascii", false, {true, false, false, false}},
@@ -36,6 +36,7 @@ constexpr std::array<OptionRow, 8> kOptions = {{
     {Option::Low, "-l", false, {true, false, false, true}},
     {Option::Slow, "-s", false, {true, false, false, true}},
     {Option::Help, "--help", false, {true, true, true, true}},
+    {Option::Version, "--version", false, {true, true, true, true}},
 }};
 
 const OptionRow* option_named(std::string_view name) {
@@ -66,6 +67,9 @@ void apply(CliRequest& request, const OptionRow& row, std::string value) {
       break;
     case Option::Help:
       request.help = true;
+      break;
+    case Option::Version:
+      request.version = true;
       break;
   }
 }

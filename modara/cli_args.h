@@ -21,6 +21,7 @@ struct CliRequest {
   bool json = false;
   bool ascii = false;
   bool help = false;
+  bool version = false;
   std::optional<std::string> midi;        // the MIDI file to write
   std::vector<std::string> tone_options;  // "-q", "-l", "-s" as given
 };
@@ -31,8 +32,9 @@ struct ParsedArgs {
 };
 
 // `args` starts with the subcommand's name. Options: --data DIR, --json, --ascii,
-// --midi FILE (also written --data=DIR, --midi=FILE), -q, -l, -s and --help, each accepted
-// only by the subcommands it means something to; "--" makes everything after it an operand.
+// --midi FILE (also written --data=DIR, --midi=FILE), -q, -l, -s, --help and --version,
+// each accepted only by the subcommands it means something to; "--" makes everything after
+// it an operand.
 ParsedArgs parse_cli_args(const std::vector<std::string>& args);
 
 }  // namespace modara

@@ -66,12 +66,13 @@ class Speller {
     append_name(text, answer);
     return text;
   }
-  // The width of that name in characters.
+  // The width of that name in characters, counted without building it: a note is its
+  // letter and its accidentals.
   std::size_t name_width(const Answer& answer) {
+    auto note_width = [](SpelledNote note) { return 1 + static_cast<std::size_t>(std::abs(note.accidental)); };
     item_name(answer.found.item);
-    std::size_t width =
-        name_widths_[answer.found.item] + 2 + static_cast<std::size_t>(std::abs(answer.root.accidental));
-    if (answer.inversion) width += 4 + static_cast<std::size_t>(std::abs(given_.front().accidental));
+    std::size_t width = note_width(answer.root) + 1 + name_widths_[answer.found.item];
+    if (answer.inversion) width += 3 + note_width(given_.front());
     return width;
   }
 

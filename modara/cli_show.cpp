@@ -1,5 +1,6 @@
 // modara show KIND NAME [KEY]: the item in one key or all twelve, as text or JSON.
 #include <algorithm>
+#include <array>
 
 #include "modara/cli_commands.h"
 #include "modara/cli_item.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ref/copyrite.h"
+
 namespace modara {
 
 namespace {
@@ -82,5 +84,7 @@ constexpr std::array<std::string_view, 4> kCommands = {
 std::string_view program_usage() { return kProgram; }
 
 std::string_view command_usage(Command command) { return kCommands[static_cast<std::size_t>(command)]; }
+
+std::string version_text() { return std::string(ref::kProductName) + " " + ref::version_line() + "\n"; }
 
 }  // namespace modara

@@ -1,5 +1,6 @@
 #pragma once
 // The program's help texts: the whole program, and each subcommand.
+#include <string>
 #include <string_view>
 
 #include "modara/cli_args.h"
@@ -10,5 +11,7 @@ namespace modara {
 std::string_view program_usage();
 // What `modara COMMAND --help` prints.
 std::string_view command_usage(Command command);
+// What `modara --version` prints: the product's name and version, and a line break.
+std::string version_text();
 
 }  // namespace modara

@@ -22,7 +22,6 @@
 #include "platform/run_time_error.h"
 #include "platform/sound_devices.h"
 #include "platform/terminal.h"
-#include "ref/copyrite.h"
 
 namespace {
 
@@ -88,7 +87,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::printf("%s %s\n", ref::kProductName, ref::version_line().c_str());
+      std::fputs(modara::version_text().c_str(), stdout);
       return 0;
     }
   }

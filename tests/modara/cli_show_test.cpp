@@ -184,6 +184,8 @@ TEST_F(Show, HelpForEachSubcommand) {
   for (const char* command : {"show", "find", "list", "play"}) {
     EXPECT_EQ(run({command, "--help"}), 0);
     EXPECT_EQ(output().rfind(std::string("Usage: modara ") + command, 0), 0u) << output();
+    EXPECT_EQ(run({command, "whatever", "--version"}), 0);
+    EXPECT_EQ(output().rfind("Modara Version info: ", 0), 0u) << output();
   }
 }
 
