@@ -21,6 +21,16 @@ bool is_parameter(std::uint8_t b) { return b >= 0x30 && b <= 0x3F; }
 bool is_intermediate(std::uint8_t b) { return b >= 0x20 && b <= 0x2F; }
 bool is_final(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
 
+// rxvt ends its Shift-modified editing and function keys with '$' ("ESC [ 3 $"), which is
+// otherwise an intermediate byte (as in the mode report "ESC [ ? 1 ; 2 $ y"). It ends a
+// sequence only after a lone number that names such a key.
+bool ends_rxvt_shifted_key(std::uint8_t b, std::string_view parameters) {
+  if (b != '$' || parameters.empty()) return false;
+  int number = 0;
+  auto [ptr, ec] = std::from_chars(parameters.data(), parameters.data() + parameters.size(), number);
+  return ec == std::errc() && ptr == parameters.data() + parameters.size() && keys::tilde_key(number).has_value();
+}
+
 // The numbers of a parameter string such as "1;5"; an empty field is 1, the default.
 // Nothing when the string holds anything but digits and semicolons (private sequences).
 std::optional<std::vector<int>> parse_parameters(std::string_view text) {
@@ -71,7 +81,7 @@ void KeyDecoder::feed(std::uint8_t byte) {
     case State::Ground: return ground(byte);
     case State::Escape: return escape(byte);
     case State::Csi: return csi(byte);
-    case State::CsiOverlong: return csi_overlong(byte);
+    case State::Overlong: return overlong(byte);
     case State::LinuxFunction: return linux_function(byte);
     case State::Ss3: return ss3(byte);
     case State::Utf8: return utf8(byte);
@@ -89,7 +99,7 @@ void KeyDecoder::timeout() {
     case State::Ss3:
       if (held_.empty()) emit_extended(*keys::alt_scan_code('O'));
       break;
-    case State::CsiOverlong:
+    case State::Overlong:
     case State::LinuxFunction: break;
     case State::Utf8: release_raw_bytes(); break;
   }
@@ -154,18 +164,17 @@ void KeyDecoder::escape(std::uint8_t byte) {
 void KeyDecoder::csi(std::uint8_t byte) {
   if (held_.empty() && byte == '[') {
     state_ = State::LinuxFunction;
-  } else if (is_final(byte) || (byte == '$' && !held_.empty())) {
-    // rxvt ends Shift-modified keys with '$', which is otherwise an intermediate byte.
+  } else if (is_final(byte) || ends_rxvt_shifted_key(byte, held_)) {
     finish_csi(static_cast<char>(byte));
   } else if (is_parameter(byte) || is_intermediate(byte)) {
     held_ += static_cast<char>(byte);
-    if (held_.size() > kMaxSequence) state_ = State::CsiOverlong;
+    if (held_.size() > kMaxSequence) state_ = State::Overlong;
   } else {
     abandon_and_reprocess(byte);
   }
 }
 
-void KeyDecoder::csi_overlong(std::uint8_t byte) {
+void KeyDecoder::overlong(std::uint8_t byte) {
   if (is_final(byte)) {
     held_.clear();
     state_ = State::Ground;
@@ -187,8 +196,9 @@ void KeyDecoder::linux_function(std::uint8_t byte) {
 void KeyDecoder::ss3(std::uint8_t byte) {
   if (is_final(byte)) {
     finish_ss3(static_cast<char>(byte));
-  } else if (is_parameter(byte) && held_.size() < kMaxSequence) {
+  } else if (is_parameter(byte)) {
     held_ += static_cast<char>(byte);
+    if (held_.size() > kMaxSequence) state_ = State::Overlong;
   } else {
     abandon_and_reprocess(byte);
   }

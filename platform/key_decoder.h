@@ -41,12 +41,13 @@ class KeyDecoder {
   bool has_code() const { return !codes_.empty(); }
 
  private:
-  enum class State { Ground, Escape, Csi, CsiOverlong, LinuxFunction, Ss3, Utf8 };
+  // Overlong: a CSI or SS3 sequence too long to be a key, skipped up to its final byte.
+  enum class State { Ground, Escape, Csi, Overlong, LinuxFunction, Ss3, Utf8 };
 
   void ground(std::uint8_t byte);
   void escape(std::uint8_t byte);
   void csi(std::uint8_t byte);
-  void csi_overlong(std::uint8_t byte);
+  void overlong(std::uint8_t byte);
   void linux_function(std::uint8_t byte);
   void ss3(std::uint8_t byte);
   void utf8(std::uint8_t byte);

@@ -97,6 +97,8 @@ const std::vector<Case> kCases = {
     {"rxvt Ctrl-Home", "\x1b[7^", {0, 119}},
     {"rxvt Shift-F5", "\x1b[15$", {0, 88}},
     {"rxvt Ctrl-Shift-F1", "\x1b[11@", {0, 94}},
+    {"rxvt Shift-Delete", "\x1b[3$", {0, 83}},
+    {"rxvt Shift-F11", "\x1b[23$", {0, 135}},
     {"rxvt Shift-Up", "\x1b[a", {0, 72}},
     {"rxvt Ctrl-Left", "\x1bOd", {0, 115}},
     // Alt with a letter or digit: the PC scan code of that key.
@@ -128,6 +130,7 @@ const std::vector<Case> kCases = {
     {"a stray continuation byte", "\x80", {128}},
     {"an overlong encoding", "\xc0\xaf", {192, 175}},
     {"an overlong three-byte encoding", "\xe0\x80\xaf", {224, 128, 175}},
+    {"an overlong three-byte encoding of a letter code page 437 has", "\xe0\x83\x87", {224, 131, 135}},
     {"an encoded surrogate", "\xed\xa0\x80", {237, 160, 128}},
     {"a broken character before Esc-Up", "\xc3\x1b[A", {195, 0, 72}},
     // Sequences that are not keys vanish whole.
@@ -141,6 +144,10 @@ const std::vector<Case> kCases = {
     {"an intermediate byte", "\x1b[2 qx", {'x'}},
     {"too many parameters", "\x1b[1;2;3Ax", {'x'}},
     {"an endless sequence", "\x1b[" + std::string(100, '1') + "~x", {'x'}},
+    {"an endless SS3 sequence", "\x1bO" + std::string(100, '1') + "Px", {'x'}},
+    {"a private mode report", "\x1b[?1;2$yx", {'x'}},
+    {"a mode report", "\x1b[12;2$yx", {'x'}},
+    {"a $ after a number that is no key", "\x1b[99$yx", {'x'}},
     {"a sequence cut short by the next", "\x1b[1;\x1b[A", {0, 72}},
     {"a sequence cut short by Enter", "\x1b[1\r", {13}},
 };
