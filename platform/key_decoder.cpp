@@ -69,14 +69,68 @@ std::size_t utf8_sequence_length(std::uint8_t lead) {
 
 }  // namespace
 
-KeyDecoder::KeyDecoder(std::uint8_t backspace_byte)
-    : backspace_byte_(backspace_byte == kBackspace ? kBackspace : kCtrlBackspace) {}
+KeyDecoder::KeyDecoder(std::uint8_t backspace_byte, const std::vector<DeclaredKey>& declared)
+    : backspace_byte_(backspace_byte == kBackspace ? kBackspace : kCtrlBackspace) {
+  learn(declared);
+}
+
+void KeyDecoder::learn(const std::vector<DeclaredKey>& declared) {
+  for (const DeclaredKey& key : declared) {
+    if (key.sequence.size() < 2 || key.sequence[0] != static_cast<char>(kEsc)) continue;
+    // What the built-in tables make of the string: a string they read as this very key
+    // needs no learning.
+    KeyDecoder built_in(backspace_byte_);
+    built_in.feed(key.sequence);
+    std::optional<std::uint8_t> built_in_scan;
+    if (!built_in.waiting() && built_in.codes_.size() == 2 && built_in.codes_[0] == 0) built_in_scan = built_in.codes_[1];
+    if (built_in_scan == key.scan || (key.numbering_varies && built_in_scan)) continue;
+    bool known = false;
+    for (const LearnedKey& learned : learned_) known = known || learned.sequence == key.sequence;
+    if (!known) learned_.push_back(LearnedKey{key.sequence, key.scan});
+  }
+}
 
 void KeyDecoder::feed(std::string_view bytes) {
   for (char c : bytes) feed(static_cast<std::uint8_t>(c));
 }
 
 void KeyDecoder::feed(std::uint8_t byte) {
+  if (matching_) return match_learned(byte);
+  if (byte == kEsc && !learned_.empty() && (state_ == State::Ground || state_ == State::Escape)) {
+    // Esc typed ahead of another key stands alone, as in escape().
+    if (state_ == State::Escape) emit(kEsc);
+    state_ = State::Ground;
+    matching_ = true;
+    match_.assign(1, static_cast<char>(kEsc));
+    return;
+  }
+  step(byte);
+}
+
+void KeyDecoder::match_learned(std::uint8_t byte) {
+  match_ += static_cast<char>(byte);
+  bool prefix = false;
+  for (const LearnedKey& learned : learned_) {
+    if (learned.sequence == match_) {
+      matching_ = false;
+      match_.clear();
+      emit_extended(learned.scan);
+      return;
+    }
+    prefix = prefix || learned.sequence.starts_with(match_);
+  }
+  if (!prefix) replay_held_match();
+}
+
+void KeyDecoder::replay_held_match() {
+  std::string held = std::move(match_);
+  match_.clear();
+  matching_ = false;
+  step(static_cast<std::uint8_t>(held[0]));
+  for (std::size_t i = 1; i < held.size(); ++i) feed(static_cast<std::uint8_t>(held[i]));
+}
+
+void KeyDecoder::step(std::uint8_t byte) {
   switch (state_) {
     case State::Ground: return ground(byte);
     case State::Escape: return escape(byte);
@@ -89,6 +143,8 @@ void KeyDecoder::feed(std::uint8_t byte) {
 }
 
 void KeyDecoder::timeout() {
+  // A later Esc among the held bytes may start matching again.
+  while (matching_) replay_held_match();
   switch (state_) {
     case State::Ground: return;
     case State::Escape: emit(kEsc); break;
@@ -189,7 +245,7 @@ void KeyDecoder::linux_function(std::uint8_t byte) {
     emit_extended(keys::pc_scan_code(*key, {}));
   } else if (byte < 0x20 || byte == 0x7F) {
     // A key pressed after a broken sequence; anything else belonged to the sequence.
-    ground(byte);
+    feed(byte);
   }
 }
 
@@ -208,7 +264,7 @@ void KeyDecoder::utf8(std::uint8_t byte) {
   if ((byte & 0xC0) != 0x80) {
     release_raw_bytes();
     state_ = State::Ground;
-    ground(byte);
+    feed(byte);
     return;
   }
   held_ += static_cast<char>(byte);
@@ -278,7 +334,7 @@ void KeyDecoder::finish_utf8() {
 void KeyDecoder::abandon_and_reprocess(std::uint8_t byte) {
   held_.clear();
   state_ = State::Ground;
-  ground(byte);
+  feed(byte);
 }
 
 void KeyDecoder::release_raw_bytes() {
