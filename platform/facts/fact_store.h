@@ -50,9 +50,9 @@ class TermBox {
 
   // The term; not to be asked of a box that was moved from.
   const Term& get() const { return *term_; }
-  friend bool operator==(const TermBox& a, const TermBox& b) {
-    return a.term_ && b.term_ ? *a.term_ == *b.term_ : a.term_ == b.term_;
-  }
+  // Defined below Value: comparing terms compares their argument lists, which needs Value
+  // complete.
+  friend bool operator==(const TermBox& a, const TermBox& b);
 
  private:
   static std::unique_ptr<Term> copy_of(const TermBox& other) {
@@ -98,6 +98,10 @@ struct Value {
 
   friend bool operator==(const Value&, const Value&) = default;
 };
+
+inline bool operator==(const TermBox& a, const TermBox& b) {
+  return a.term_ && b.term_ ? *a.term_ == *b.term_ : a.term_ == b.term_;
+}
 
 // Field types.
 struct Domain;
