@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/basic_types.h"
+
 namespace platform {
 
 struct Value;
@@ -19,12 +21,6 @@ using List = std::vector<Value>;
 // A list of integers is kept as plain numbers: degree lists are the bulk of every catalogue,
 // and a list of Values would take twenty times the memory.
 using IntList = std::vector<std::int16_t>;
-
-// One byte character, kept apart from integers so the two never mix.
-struct Char {
-  std::uint8_t code = 0;
-  friend bool operator==(const Char&, const Char&) = default;
-};
 
 // A value of a user-defined domain: one of its alternatives, by name, with its arguments
 // (none for a plain symbol such as `cr` or `stop`).
