@@ -1,6 +1,6 @@
 // Keys typed while notes and pauses run, on the virtual clock: each burst of bytes arrives
 // at a set moment, and the platform takes it in as it waits.
-#include "platform/key_input.h"
+#include "platform/terminal/key_input.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless.h"
+#include "tests/support/headless.h"
 #include "platform/platform.h"
 
 namespace platform {
