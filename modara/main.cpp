@@ -36,7 +36,8 @@ constexpr const char* kUsage =
 int run_program(const std::vector<std::string>& args) {
   platform::Terminal terminal;
   // Notes and pauses wait on the terminal, which takes in the keys typed meanwhile. Declared
-  // after the terminal, the sound goes first, still able to wait on it as its last note ends.
+  // after the terminal, the sound is destroyed first and can still wait while its last note
+  // ends.
   platform::SoundDevices sound =
       platform::make_sound_devices([&terminal](std::chrono::nanoseconds d) { terminal.wait_for(d); });
   platform::Platform platform(platform::Devices{terminal, terminal, *sound.speaker, *sound.clock}, args);
