@@ -84,6 +84,10 @@ class ScriptedKeyboard : public Keyboard {
 class TimedKeyboard : public Keyboard, private ByteSource {
  public:
   explicit TimedKeyboard(VirtualClock& clock);
+  // The clock's waits pass at once again.
+  ~TimedKeyboard() override { clock_.set_waiter({}); }
+  TimedKeyboard(const TimedKeyboard&) = delete;
+  TimedKeyboard& operator=(const TimedKeyboard&) = delete;
   // `bytes` arrive `at` after the clock started; bursts are given in the order they arrive.
   void arrive(KeyTime at, std::string_view bytes) { bursts_.push_back(Burst{at, std::string(bytes)}); }
   std::optional<std::uint8_t> read_code() override { return input_.read_code(); }
