@@ -1,7 +1,7 @@
 // The terminal guard's signal handling on a fake terminal: the order in which it marks and
 // switches the terminal, the signals its handlers block, and the terminal given back before
 // each terminating signal ends the process, a stack overflow included.
-#include "platform/terminal_guard.h"
+#include "platform/terminal/terminal_guard.h"
 
 #include <fcntl.h>
 #include <signal.h>
