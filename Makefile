@@ -5,7 +5,7 @@ RUN_DIR   ?= $(BUILD)/run
 CMAKE_ARGS ?=
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -29,6 +29,11 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done
+
+# Each fuzz target for FUZZ_SECONDS (60 by default), built with clang into build-fuzz/.
+export FUZZ_SECONDS FUZZ_TARGETS
+fuzz: deps
+	@tools/fuzz
 
 clean:
 	rm -rf $(BUILD)
