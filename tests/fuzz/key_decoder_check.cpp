@@ -67,7 +67,10 @@ Problem check_key_decoder(const std::uint8_t* data, std::size_t size) {
   decoder.feed(seq);
   decoder.timeout();
   const std::vector<std::uint8_t> codes = drain(decoder);
-  const bool one_key_or_none = codes.empty() || (codes.size() == 2 && codes[0] == 0);
+  // The application keypad sends its keys as SS3 sequences ("ESC O r" is the 2 key), so
+  // there one character code is one key as well.
+  const bool keypad_key = seq[1] == 'O' && codes.size() == 1;
+  const bool one_key_or_none = codes.empty() || (codes.size() == 2 && codes[0] == 0) || keypad_key;
   if (!one_key_or_none) {
     return "the sequence " + shown(seq) + " gave " + std::to_string(codes.size()) + " codes, first " +
            std::to_string(codes[0]);
