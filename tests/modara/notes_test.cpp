@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/headless.h"
+#include "tests/support/headless.h"
 #include "platform/platform.h"
 
 namespace {
