@@ -20,10 +20,17 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The program reads its catalogues from, and writes its print files to, the current folder.
-run: build
-	@mkdir -p $(RUN_DIR)
-	@cp data/*.dat $(RUN_DIR)/
+# The build stays quiet here so that only the program shows; its log appears if it fails.
+RUN_DATA := $(patsubst data/%,$(RUN_DIR)/%,$(wildcard data/*.dat))
+
+run: configure $(RUN_DATA)
+	@cmake --build $(BUILD) -j $(JOBS) >$(BUILD)/build.log 2>&1 || { cat $(BUILD)/build.log; exit 1; }
 	@cd $(RUN_DIR) && exec $(abspath $(BUILD))/modara $(ARGS)
+
+# A catalogue is copied only where the working folder lacks it, so edits made there stay.
+$(RUN_DIR)/%.dat:
+	@mkdir -p $(RUN_DIR)
+	@cp data/$*.dat $@
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
