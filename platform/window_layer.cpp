@@ -16,6 +16,12 @@ constexpr int kPlainAttr = 7;
 
 bool framed(const WindowParams& p) { return p.frame_attr != 0; }
 
+// Whether `length` (at least `min_length`) cells from `start` lie within 0 to `limit`.
+// Compared by subtraction, so that no sum of two far-out values can overflow.
+bool fits(int start, int length, int min_length, int limit) {
+  return start >= 0 && start <= limit && length >= min_length && length <= limit - start;
+}
+
 std::uint8_t byte(char c) { return static_cast<std::uint8_t>(c); }
 
 }  // namespace
@@ -75,8 +81,8 @@ void WindowLayer::open(const WindowParams& params) {
                                 std::to_string(params.border.size()) + " characters, not 6");
   }
   const int min_size = framed(params) ? 3 : 1;
-  if (params.row < 0 || params.col < 0 || params.height < min_size || params.width < min_size ||
-      params.row + params.height > screen_.rows() || params.col + params.width > screen_.cols()) {
+  if (!fits(params.row, params.height, min_size, screen_.rows()) ||
+      !fits(params.col, params.width, min_size, screen_.cols())) {
     fail(error::kBoxOffScreen,
          "window " + std::to_string(params.number) + " at row " + std::to_string(params.row) +
              ", column " + std::to_string(params.col) + ", " + std::to_string(params.height) + " rows by " +
@@ -217,6 +223,9 @@ void WindowLayer::scroll_window(Window& w, int rows, int cols) {
   const int offset = framed(w.params) ? 1 : 0;
   const int height = w.params.height - 2 * offset;
   const int width = w.params.width - 2 * offset;
+  // A distance of the window's size or more clears it; clamped first, so that none can overflow.
+  rows = std::clamp(rows, -height, height);
+  cols = std::clamp(cols, -width, width);
   const int top = w.params.row + offset;
   const int left = w.params.col + offset;
   const Cell blank{' ', static_cast<std::uint8_t>(w.params.screen_attr)};
@@ -278,7 +287,7 @@ void WindowLayer::write(std::string_view text) {
 void WindowLayer::write(char c) { write_char(active_window(), byte(c)); }
 
 void WindowLayer::field(int row, int col, int len, std::string_view text) {
-  if (row < 0 || row >= inner_height() || col < 0 || len < 0 || col + len > inner_width()) {
+  if (!fits(row, 1, 1, inner_height()) || !fits(col, len, 0, inner_width())) {
     fail(error::kOutsideWindow, "field of " + std::to_string(len) + " characters at row " + std::to_string(row) +
                                     ", column " + std::to_string(col) + " lies outside the " +
                                     std::to_string(inner_height()) + "x" + std::to_string(inner_width()) +
@@ -291,7 +300,7 @@ void WindowLayer::field(int row, int col, int len, std::string_view text) {
 }
 
 void WindowLayer::field_attr(int row, int col, int len, int attr) {
-  if (row < 0 || row >= inner_height() || col < 0 || len < 0 || col + len > inner_width()) {
+  if (!fits(row, 1, 1, inner_height()) || !fits(col, len, 0, inner_width())) {
     fail(error::kOutsideWindow, "field attribute of " + std::to_string(len) + " cells at row " +
                                     std::to_string(row) + ", column " + std::to_string(col) +
                                     " lies outside the window");

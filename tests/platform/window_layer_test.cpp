@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
 
@@ -44,6 +47,13 @@ TEST(WindowLayer, RunTimeErrors) {
   EXPECT_EQ(error_of([&] { w.set_cursor(0, 8); }), platform::error::kOutsideWindow);
   EXPECT_EQ(error_of([&] { w.reframe(30, "", 255, "12345"); }), platform::error::kBadBorder);
   EXPECT_EQ(error_of([&] { w.field(2, 0, 8, "x"); }), 0);
+  // Positions near the integer limit are outside too, not an overflow.
+  constexpr int kMax = std::numeric_limits<int>::max();
+  EXPECT_EQ(error_of([&] { w.field(0, kMax, 1, "x"); }), platform::error::kOutsideWindow);
+  EXPECT_EQ(error_of([&] { w.field(0, 1, kMax, "x"); }), platform::error::kOutsideWindow);
+  EXPECT_EQ(error_of([&] { w.field_attr(0, kMax - 1, 5, 7); }), platform::error::kOutsideWindow);
+  EXPECT_EQ(error_of([&] { w.open(2, 7, 0, "", kMax, 0, 1, 1); }), platform::error::kBoxOffScreen);
+  EXPECT_EQ(error_of([&] { w.open(2, 7, 0, "", 0, 1, 1, kMax); }), platform::error::kBoxOffScreen);
 }
 
 TEST(WindowLayer, AtMostFortyNineWindows) {
@@ -117,6 +127,15 @@ TEST(WindowLayer, ScrollUpDownSidewaysAndBeyond) {
   EXPECT_EQ(row(w, 1, 0, 4), "bcd ");
   w.scroll(5, 0);
   EXPECT_EQ(row(w, 2, 0, 4), "    ");
+
+  // Any distance of the window's size or more clears it, however large.
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  for (auto [rows, cols] : {std::pair{kMax, 0}, {kMin, 0}, {0, kMax}, {0, kMin}, {-3, 0}, {0, 4}}) {
+    w.clear();
+    w.write("abcdefghijkl");
+    w.scroll(rows, cols);
+    EXPECT_EQ(row(w, 0, 0, 4) + row(w, 1, 0, 4) + row(w, 2, 0, 4), std::string(12, ' ')) << rows << "," << cols;
+  }
 }
 
 TEST(WindowLayer, RemovingRestoresTheScreenUnderneath) {
