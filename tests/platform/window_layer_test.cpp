@@ -291,17 +291,23 @@ class ProgramWindows : public testing::Test {
     status_line("Use cursor keys to scroll, Press Esc to exit");
   }
 
-  // What the status line operation does: open 83 over the bottom row and shift back.
+  // What the status line operations do: open 83 over the bottom row, or bring it forward,
+  // and give the caller back with the status line still on top.
   void status_line(const std::string& text) {
     std::optional<int> caller = w.active();
     w.open(83, 48, 0, "", 24, 0, 1, 80);
     w.field(0, 0, 80, text);
-    w.shift(*caller);
+    give_back(*caller);
   }
   void status_refresh() {
     std::optional<int> caller = w.active();
     w.shift(83);
-    w.shift(*caller);
+    give_back(*caller);
+  }
+  void give_back(int caller) {
+    w.shift(caller);
+    w.shift(83);
+    w.go_to(caller);
   }
   // The display of one item: formula line cleared over the status line, results written.
   void display() {
