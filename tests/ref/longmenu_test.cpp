@@ -103,6 +103,7 @@ TEST_F(MenuTest, ThirtyItemsInTwelveRowsScrollAsTheKeysSay) {
       {"up moves the page", {scan::kUp}, "\r", 7, 7, 0},
       {"resume keeps page and line", {}, "\r", 7, 7, 0},
       {"letter below the page", {}, "Z", 30, 19, 11},
+      {"letter just past the page", {scan::kPgUp, scan::kUp}, "Z", 30, 19, 11},
       {"letter above the page", {}, "I", 1, 1, 0},
       {"letter within the page", {}, "5", 5, 1, 4},
       {"f10 chooses like enter", {scan::kDown, scan::kF10}, "", 6, 1, 5},
