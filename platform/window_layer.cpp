@@ -255,7 +255,8 @@ void WindowLayer::scroll_window(Window& w, int rows, int cols) {
     }
   }
   for (int r = 0; r < height; ++r) {
-    for (int c = 0; c < width; ++c) paint(top + r, left + c, moved[static_cast<std::size_t>(r * width + c)], w.id);
+    for (int c = 0; c < width; ++c) screen_.at(top + r, left + c) = moved[static_cast<std::size_t>(r * width + c)];
+    own(top + r, left, width, w.id);
   }
 }
 
@@ -309,9 +310,16 @@ void WindowLayer::field(int row, int col, int len, std::string_view text) {
                                     " window");
   }
   const Window& w = active_window();
+  const WindowParams& p = w.params;
+  const int offset = framed(p) ? 1 : 0;
+  const int screen_row = p.row + offset + row;
+  const int screen_col = p.col + offset + col;
+  const auto attr = static_cast<std::uint8_t>(p.screen_attr);
   for (int i = 0; i < len; ++i) {
-    put(w, row, col + i, i < static_cast<int>(text.size()) ? byte(text[static_cast<std::size_t>(i)]) : ' ');
+    const std::uint8_t ch = i < static_cast<int>(text.size()) ? byte(text[static_cast<std::size_t>(i)]) : ' ';
+    screen_.at(screen_row, screen_col + i) = Cell{ch, attr};
   }
+  own(screen_row, screen_col, len, w.id);
 }
 
 void WindowLayer::field_attr(int row, int col, int len, int attr) {
@@ -324,10 +332,9 @@ void WindowLayer::field_attr(int row, int col, int len, int attr) {
   const WindowParams& p = w.params;
   const int offset = framed(p) ? 1 : 0;
   for (int i = 0; i < len; ++i) {
-    Cell cell = screen_.at(p.row + offset + row, p.col + offset + col + i);
-    cell.attr = static_cast<std::uint8_t>(attr);
-    paint(p.row + offset + row, p.col + offset + col + i, cell, w.id);
+    screen_.at(p.row + offset + row, p.col + offset + col + i).attr = static_cast<std::uint8_t>(attr);
   }
+  own(p.row + offset + row, p.col + offset + col, len, w.id);
 }
 
 void WindowLayer::set_cursor(int row, int col) {
@@ -419,6 +426,10 @@ void WindowLayer::paint(int row, int col, Cell cell, Owner owner) {
 }
 
 WindowLayer::Owner& WindowLayer::owner_at(int row, int col) { return owners_[cell_index(row, col)]; }
+
+void WindowLayer::own(int row, int col, int len, Owner owner) {
+  std::fill_n(owners_.begin() + static_cast<std::ptrdiff_t>(cell_index(row, col)), len, owner);
+}
 
 std::size_t WindowLayer::cell_index(int row, int col) const {
   return static_cast<std::size_t>(row) * static_cast<std::size_t>(screen_.cols()) + static_cast<std::size_t>(col);

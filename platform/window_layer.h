@@ -145,6 +145,8 @@ class WindowLayer {
   void take_off_screen(std::size_t index, bool refresh);
   void paint(int row, int col, Cell cell, Owner owner);
   Owner& owner_at(int row, int col);
+  // Marks `len` cells of a row, from `row`, `col`, as painted by `owner`.
+  void own(int row, int col, int len, Owner owner);
   std::size_t cell_index(int row, int col) const;
   void draw_frame(const Window& w);
   void put(const Window& w, int row, int col, std::uint8_t ch);
