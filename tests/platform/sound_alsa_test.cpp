@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/alsa_output.h"
-#include "platform/sound_devices.h"
+#include "platform/sound/alsa_output.h"
+#include "platform/sound/sound_devices.h"
 
 namespace platform {
 namespace {
