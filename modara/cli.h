@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound_devices.h"
+#include "platform/sound/sound_devices.h"
 
 namespace modara {
 

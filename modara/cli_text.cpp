@@ -1,6 +1,6 @@
 #include "modara/cli_text.h"
 
-#include "platform/cp437.h"
+#include "platform/screen/cp437.h"
 
 namespace modara {
 

@@ -4,6 +4,7 @@
 // and the terminal is given back.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -20,8 +21,8 @@
 #include "modara/midi_recorder.h"
 #include "platform/platform.h"
 #include "platform/run_time_error.h"
-#include "platform/sound_devices.h"
-#include "platform/terminal.h"
+#include "platform/sound/sound_devices.h"
+#include "platform/terminal/terminal.h"
 
 namespace {
 
@@ -36,14 +37,17 @@ std::optional<std::string> setting(const char* name) {
 }
 
 int run_program(const std::vector<std::string>& args) {
-  platform::SoundDevices sound = platform::make_sound_devices();
+  platform::Terminal terminal;
+  // Notes and pauses wait on the terminal, which takes in the keys typed meanwhile. Declared
+  // after the terminal, the sound is destroyed first and can still wait while its last note
+  // ends.
+  platform::SoundDevices sound =
+      platform::make_sound_devices([&terminal](std::chrono::nanoseconds d) { terminal.wait_for(d); });
   // MODARA_MIDI records every note into a MIDI file on its way to the speaker.
   std::optional<modara::MidiRecording> midi;
   if (std::optional<std::string> path = setting("MODARA_MIDI")) midi.emplace(*path, *sound.speaker, *sound.clock);
   platform::Speaker& speaker = midi ? midi->speaker() : *sound.speaker;
   platform::Clock& clock = midi ? midi->clock() : *sound.clock;
-
-  platform::Terminal terminal;
   platform::Platform platform(platform::Devices{terminal, terminal, speaker, clock}, args);
   modara::Application app(platform);
   const int code = app.run();

@@ -4,7 +4,7 @@
 
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
-#include "platform/tone_synth.h"
+#include "platform/sound/tone_synth.h"
 
 namespace modara {
 

@@ -1,6 +1,6 @@
 #include "modara/option_table.h"
 
-#include "platform/format.h"
+#include "platform/io/format.h"
 
 namespace modara {
 

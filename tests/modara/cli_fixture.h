@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "modara/cli.h"
-#include "platform/headless.h"
+#include "tests/support/headless.h"
 #include "temp_folder.h"
 
 namespace modara::testing {
