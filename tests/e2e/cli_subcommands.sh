@@ -150,6 +150,7 @@ e2e_send Enter
 e2e_wait_for "Choose Chord" || e2e_fail "the chord menu did not open"
 e2e_send Down Enter
 e2e_wait_for "C Major chord" || e2e_fail "no display of C Major"
+e2e_wait_for "║║♫       ♫       ♫ " || e2e_fail "the notes of C Major did not play"
 kill -KILL "$(cat "$E2E_DIR/pid")"
 e2e_wait_for "EXIT=137" || e2e_fail "the program was not killed"
 bytes=($(midi_bytes "$E2E_DIR/session.mid"))
