@@ -5,7 +5,9 @@
 // spelled once and written straight into the output, and what an item needs for spelling
 // is worked out once per item.
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -158,6 +160,12 @@ class Speller {
   std::vector<std::size_t> name_widths_;
 };
 
+void append_number(std::string& out, int number) {
+  std::array<char, 12> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+  out.append(digits.data(), end);
+}
+
 void append_lines(std::string& out, Speller& speller, const std::vector<Answer>& answers, bool with_extra,
                   const Style& style) {
   if (answers.empty()) {
@@ -177,7 +185,7 @@ void append_lines(std::string& out, Speller& speller, const std::vector<Answer>&
     if (with_extra) {
       out += style.faint_start();
       out += '+';
-      out += std::to_string(answer.found.extra);
+      append_number(out, answer.found.extra);
       out += style.end();
       out += "  ";
     }

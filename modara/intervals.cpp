@@ -21,7 +21,8 @@ bool holds(const Degrees& degrees, int degree) {
 // of its size, a negative one the natural interval a semitone above it, flattened.
 Interval plain_interval(int degree, int semitones) {
   const int natural = degree > 0 ? semitones : semitones + 1;
-  int number = 1;
+  // The number of the first natural interval at least `natural` semitones wide.
+  int number = 1 + kLetterCount * (natural / kOctaveSemitones);
   while (natural_interval_semitones(number) < natural) ++number;
   return Interval{number, semitones - natural_interval_semitones(number)};
 }
@@ -54,18 +55,17 @@ Interval in_context(int degree, int semitones, const Degrees& degrees, ItemKind 
 
 // One letter per note for a scale of exactly seven pitch classes, the root among them;
 // nothing when the item is not one, or when a letter would need more than two accidentals.
-std::optional<std::vector<std::optional<Interval>>> heptatonic_intervals(const Degrees& degrees) {
+std::optional<std::vector<std::optional<Interval>>> heptatonic_intervals(
+    const std::vector<std::optional<int>>& semitones) {
   std::array<bool, kOctaveSemitones> present{};
-  for (int degree : degrees) {
-    if (std::optional<int> s = degree_semitones(degree))
-      present[static_cast<std::size_t>(*s % kOctaveSemitones)] = true;
+  for (const std::optional<int>& s : semitones) {
+    if (s) present[static_cast<std::size_t>(*s % kOctaveSemitones)] = true;
   }
   if (!present[0] || std::count(present.begin(), present.end(), true) != kLetterCount) return std::nullopt;
 
   std::vector<std::optional<Interval>> intervals;
-  intervals.reserve(degrees.size());
-  for (int degree : degrees) {
-    const std::optional<int> s = degree_semitones(degree);
+  intervals.reserve(semitones.size());
+  for (const std::optional<int>& s : semitones) {
     if (!s) {
       intervals.emplace_back();
       continue;
@@ -106,15 +106,17 @@ std::optional<int> degree_semitones(int degree) {
 }
 
 std::vector<std::optional<Interval>> intervals_in_context(const Degrees& degrees, ItemKind kind) {
+  std::vector<std::optional<int>> semitones;
+  semitones.reserve(degrees.size());
+  for (int degree : degrees) semitones.push_back(degree_semitones(degree));
   if (kind == ItemKind::Scale) {
-    if (auto intervals = heptatonic_intervals(degrees)) return *intervals;
+    if (auto intervals = heptatonic_intervals(semitones)) return *intervals;
   }
   std::vector<std::optional<Interval>> intervals;
   intervals.reserve(degrees.size());
-  for (int degree : degrees) {
-    const std::optional<int> s = degree_semitones(degree);
-    if (s) {
-      intervals.push_back(in_context(degree, *s, degrees, kind));
+  for (std::size_t i = 0; i < degrees.size(); ++i) {
+    if (semitones[i]) {
+      intervals.push_back(in_context(degrees[i], *semitones[i], degrees, kind));
     } else {
       intervals.emplace_back();
     }

@@ -1,5 +1,6 @@
 #include "modara/spelled_note.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -30,6 +31,18 @@ char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 int letter_semitones(int letter) { return kMajorSemitones[static_cast<std::size_t>(modulo(letter, kLetterCount))]; }
 
 int natural_interval_semitones(int number) {
+  // Every note of every answer of a search is spelled through this, so the numbers that
+  // occur (up to three octaves) come from a table.
+  constexpr int kTabled = 3 * kLetterCount + 1;
+  static constexpr std::array<int, kTabled + 1> kSemitones = [] {
+    std::array<int, kTabled + 1> semitones{};
+    for (int n = 1; n <= kTabled; ++n) {
+      semitones[static_cast<std::size_t>(n)] = kOctaveSemitones * ((n - 1) / kLetterCount) +
+                                               kMajorSemitones[static_cast<std::size_t>((n - 1) % kLetterCount)];
+    }
+    return semitones;
+  }();
+  if (number >= 1 && number <= kTabled) return kSemitones[static_cast<std::size_t>(number)];
   const int steps = number - 1;
   return kOctaveSemitones * (steps / kLetterCount) + letter_semitones(steps);
 }
@@ -43,8 +56,13 @@ std::string note_text(SpelledNote note) {
 }
 
 void append_note_text(std::string& out, SpelledNote note) {
-  out += kLetters[static_cast<std::size_t>(modulo(note.letter, kLetterCount))];
-  out.append(static_cast<std::size_t>(std::abs(note.accidental)), note.accidental > 0 ? '#' : 'b');
+  // Built in place and appended at once: a search writes every note of every answer.
+  constexpr std::size_t kMostMarks = 8;
+  std::array<char, kMostMarks + 1> text{};
+  text[0] = kLetters[static_cast<std::size_t>(modulo(note.letter, kLetterCount))];
+  const std::size_t marks = std::min<std::size_t>(static_cast<std::size_t>(std::abs(note.accidental)), kMostMarks);
+  for (std::size_t i = 1; i <= marks; ++i) text[i] = note.accidental > 0 ? '#' : 'b';
+  out.append(text.data(), marks + 1);
 }
 
 std::optional<SpelledNote> parse_note(std::string_view text) {

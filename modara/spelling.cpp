@@ -114,11 +114,16 @@ const std::vector<SpelledNote>& key_spellings(int key) {
 }
 
 int key_of_pitch(int pitch) {
-  for (int key = 1; key <= kKeyCount; ++key) {
-    const std::vector<SpelledNote>& spellings = key_spellings(key);
-    if (!spellings.empty() && pitch_class(spellings.front()) == pitch) return key;
-  }
-  return 1;
+  static const std::array<int, kOctaveSemitones> kKeys = [] {
+    std::array<int, kOctaveSemitones> keys{};
+    keys.fill(1);
+    for (int key = kKeyCount; key >= 1; --key) {  // the first key of a pitch wins
+      const std::vector<SpelledNote>& spellings = key_spellings(key);
+      if (!spellings.empty()) keys[static_cast<std::size_t>(pitch_class(spellings.front()))] = key;
+    }
+    return keys;
+  }();
+  return (pitch >= 0 && pitch < kOctaveSemitones) ? kKeys[static_cast<std::size_t>(pitch)] : 1;
 }
 
 std::vector<std::optional<SpelledNote>> spell(const std::vector<std::optional<Interval>>& intervals, SpelledNote root) {
