@@ -57,8 +57,6 @@ JsonObject& JsonObject::add_string(std::string_view name, std::string_view text)
 
 JsonObject& JsonObject::add_int(std::string_view name, int number) { return add_json(name, std::to_string(number)); }
 
-JsonObject& JsonObject::add_bool(std::string_view name, bool flag) { return add_json(name, flag ? "true" : "false"); }
-
 JsonObject& JsonObject::add_strings(std::string_view name, const std::vector<std::optional<std::string>>& texts) {
   std::vector<std::string> values;
   for (const std::optional<std::string>& text : texts) values.push_back(text ? json_string(*text) : "null");

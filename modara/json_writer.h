@@ -15,7 +15,6 @@ class JsonObject {
  public:
   JsonObject& add_string(std::string_view key, std::string_view text);
   JsonObject& add_int(std::string_view key, int number);
-  JsonObject& add_bool(std::string_view key, bool flag);
   // A list of texts; an absent one is written as null.
   JsonObject& add_strings(std::string_view key, const std::vector<std::optional<std::string>>& texts);
   JsonObject& add_strings(std::string_view key, const std::vector<std::string>& texts);
