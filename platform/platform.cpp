@@ -1,11 +1,13 @@
 #include "platform/platform.h"
 
 #include "platform/command_line.h"
+#include "platform/line_editor.h"
 
 namespace platform {
 
 namespace {
 constexpr std::uint8_t kEndOfInput = 26;  // Ctrl-Z
+constexpr std::uint8_t kEnter = 13;
 }
 
 Platform::Platform(Devices devices, std::vector<std::string> args, ScreenSize size)
@@ -32,6 +34,22 @@ std::optional<std::uint8_t> Platform::read_char() {
   std::optional<std::uint8_t> code = devices_.keyboard.read_code();
   if (!code || *code == kEndOfInput) return std::nullopt;
   return code;
+}
+
+std::optional<std::string> Platform::read_line() {
+  LineEditor editor(windows_);
+  while (true) {
+    const std::optional<std::uint8_t> code = read_char();
+    if (!code) return std::nullopt;
+    if (*code == kEnter) return editor.finish();
+    if (*code != 0) {
+      editor.character(*code);
+      continue;
+    }
+    const std::optional<std::uint8_t> scan = read_char();
+    if (!scan) return std::nullopt;
+    editor.extended(*scan);
+  }
 }
 
 void Platform::sound(int centiseconds, int hz) {

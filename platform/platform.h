@@ -50,6 +50,9 @@ class Platform {
   // One character from the keyboard, without echo: an extended key gives 0 and then its
   // scan code. Ctrl-Z (26), and input that has ended, fail the read.
   std::optional<std::uint8_t> read_char();
+  // One line typed at the keyboard, edited in the active window (see line_editor.h). Fails,
+  // as read_char does, on Ctrl-Z or input that has ended; the field then stays as it is.
+  std::optional<std::string> read_line();
   // Sounds `hz` for `centiseconds`; returns when done.
   void sound(int centiseconds, int hz);
   // Waits `centiseconds`.

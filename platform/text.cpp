@@ -64,6 +64,13 @@ std::optional<std::pair<char, std::string>> first_char(std::string_view t) {
   return std::pair{t.front(), std::string(t.substr(1))};
 }
 
+std::optional<std::string> first_char(std::string_view t, char c) {
+  if (t.empty() || t.front() != c) return std::nullopt;
+  return std::string(t.substr(1));
+}
+
+std::string char_text(char c) { return std::string(1, c); }
+
 std::optional<std::pair<std::string, std::string>> front(int n, std::string_view t) {
   if (n < 0 || static_cast<std::size_t>(n) > t.size()) return std::nullopt;
   auto count = static_cast<std::size_t>(n);

@@ -24,6 +24,11 @@ std::optional<int> search_char(std::string_view t, char c);
 std::optional<int> search_text(std::string_view t, std::string_view sub);
 // The first character and the rest; nothing for an empty text.
 std::optional<std::pair<char, std::string>> first_char(std::string_view t);
+// The checking form: the rest after the first character when that is `c`; nothing for an
+// empty text or another first character.
+std::optional<std::string> first_char(std::string_view t, char c);
+// The text of the one character `c`.
+std::string char_text(char c);
 // The first `n` characters and the rest; nothing when `t` is shorter than `n`.
 std::optional<std::pair<std::string, std::string>> front(int n, std::string_view t);
 

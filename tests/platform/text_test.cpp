@@ -47,6 +47,11 @@ TEST(Text, FirstCharAndFront) {
   EXPECT_EQ(text::first_char("abc"), (std::pair<char, std::string>{'a', "bc"}));
   EXPECT_EQ(text::first_char("a"), (std::pair<char, std::string>{'a', ""}));
   EXPECT_EQ(text::first_char(""), std::nullopt);
+  // The checking form fails on another first character.
+  EXPECT_EQ(text::first_char("abc", 'a'), "bc");
+  EXPECT_EQ(text::first_char("abc", 'A'), std::nullopt);
+  EXPECT_EQ(text::first_char("", 'a'), std::nullopt);
+  EXPECT_EQ(text::char_text('\xB0'), "\xB0");
 
   using Split = std::pair<std::string, std::string>;
   EXPECT_EQ(text::front(2, "abc"), (Split{"ab", "c"}));

@@ -1,0 +1,77 @@
+#include "platform/line_editor.h"
+
+#include "platform/text.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kCtrlBackspace = 127;
+constexpr std::uint8_t kFirstPrintable = 32;
+
+// PC scan codes of the editing keys.
+constexpr std::uint8_t kHome = 71;
+constexpr std::uint8_t kLeft = 75;
+constexpr std::uint8_t kRight = 77;
+constexpr std::uint8_t kEnd = 79;
+constexpr std::uint8_t kDelete = 83;
+
+}  // namespace
+
+LineEditor::LineEditor(WindowLayer& windows) : windows_(windows) {
+  if (windows_.cursor().col >= windows_.inner_width()) windows_.write('\n');
+  start_ = windows_.cursor();
+  width_ = windows_.inner_width() - start_.col;
+  show();
+}
+
+void LineEditor::character(std::uint8_t code) {
+  if (code == kBackspace) {
+    if (cursor_ == 0) return;
+    text_.erase(--cursor_, 1);
+  } else if (code >= kFirstPrintable && code != kCtrlBackspace) {
+    // A full text takes no more characters: the line stays within the platform's limit.
+    if (text_.size() >= text::kMaxLength) return;
+    text_.insert(cursor_++, 1, static_cast<char>(code));
+  } else {
+    return;
+  }
+  show();
+}
+
+void LineEditor::extended(std::uint8_t scan) {
+  switch (scan) {
+    case kHome: cursor_ = 0; break;
+    case kEnd: cursor_ = text_.size(); break;
+    case kLeft:
+      if (cursor_ > 0) --cursor_;
+      break;
+    case kRight:
+      if (cursor_ < text_.size()) ++cursor_;
+      break;
+    case kDelete:
+      if (cursor_ < text_.size()) text_.erase(cursor_, 1);
+      break;
+    default: return;
+  }
+  show();
+}
+
+std::string LineEditor::finish() {
+  cursor_ = 0;
+  show();
+  windows_.write('\n');
+  return text_;
+}
+
+void LineEditor::show() {
+  // The cursor needs a cell of its own, also after the last character.
+  const auto width = static_cast<std::size_t>(width_);
+  if (cursor_ < first_shown_) first_shown_ = cursor_;
+  if (cursor_ >= first_shown_ + width) first_shown_ = cursor_ - width + 1;
+  windows_.field(start_.row, start_.col, width_, std::string_view(text_).substr(first_shown_, width));
+  windows_.set_cursor(start_.row, start_.col + static_cast<int>(cursor_ - first_shown_));
+}
+
+}  // namespace platform
