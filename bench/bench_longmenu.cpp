@@ -11,7 +11,7 @@
 
 #include "modara/catalogue.h"
 #include "modara/item_tag.h"
-#include "platform/headless.h"
+#include "tests/support/headless.h"
 #include "platform/platform.h"
 #include "ref/longmenu.h"
 #include "ref/status.h"

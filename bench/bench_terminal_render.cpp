@@ -15,8 +15,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/terminal.h"
-#include "platform/terminal_renderer.h"
+#include "platform/terminal/terminal.h"
+#include "platform/terminal/terminal_renderer.h"
 
 namespace {
 

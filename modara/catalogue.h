@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/fact_store.h"
+#include "platform/facts/fact_store.h"
 
 namespace modara {
 

@@ -9,8 +9,8 @@
 #include "modara/application.h"
 #include "platform/platform.h"
 #include "platform/run_time_error.h"
-#include "platform/sound_devices.h"
-#include "platform/terminal.h"
+#include "platform/sound/sound_devices.h"
+#include "platform/terminal/terminal.h"
 #include "ref/copyrite.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/line_editor.h"
 
-#include "platform/text.h"
+#include "platform/io/text.h"
 
 namespace platform {
 

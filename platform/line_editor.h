@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/window_layer.h"
+#include "platform/screen/window_layer.h"
 
 namespace platform {
 

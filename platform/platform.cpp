@@ -1,6 +1,6 @@
 #include "platform/platform.h"
 
-#include "platform/command_line.h"
+#include "platform/io/command_line.h"
 #include "platform/line_editor.h"
 
 namespace platform {

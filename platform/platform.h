@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/devices.h"
-#include "platform/files.h"
-#include "platform/format.h"
-#include "platform/window_layer.h"
+#include "platform/io/files.h"
+#include "platform/io/format.h"
+#include "platform/screen/window_layer.h"
 
 namespace platform {
 

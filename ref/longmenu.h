@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/fact_store.h"
+#include "platform/facts/fact_store.h"
 #include "ref/master.h"
 #include "ref/tpreds.h"
 

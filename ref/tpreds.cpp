@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "platform/platform.h"
-#include "platform/text.h"
+#include "platform/io/text.h"
 
 namespace ref {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/fact_store.h"
-#include "platform/screen_buffer.h"
-#include "platform/window_layer.h"
+#include "platform/facts/fact_store.h"
+#include "platform/screen/screen_buffer.h"
+#include "platform/screen/window_layer.h"
 #include "ref/master.h"
 
 namespace platform {

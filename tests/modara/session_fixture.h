@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "modara/application.h"
-#include "platform/headless.h"
+#include "tests/support/headless.h"
 #include "platform/platform.h"
 #include "temp_folder.h"
 

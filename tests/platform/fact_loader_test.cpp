@@ -1,4 +1,4 @@
-#include "platform/fact_loader.h"
+#include "platform/facts/fact_loader.h"
 
 #include <gtest/gtest.h>
 

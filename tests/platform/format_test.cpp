@@ -1,4 +1,4 @@
-#include "platform/format.h"
+#include "platform/io/format.h"
 
 #include <gtest/gtest.h>
 

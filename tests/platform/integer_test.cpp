@@ -1,4 +1,4 @@
-#include "platform/integer.h"
+#include "platform/io/integer.h"
 
 #include <gtest/gtest.h>
 

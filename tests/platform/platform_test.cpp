@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/command_line.h"
-#include "platform/cp437.h"
-#include "platform/headless.h"
+#include "platform/io/command_line.h"
+#include "platform/screen/cp437.h"
+#include "tests/support/headless.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/alsa_output.h"
-#include "platform/sound_devices.h"
+#include "platform/sound/alsa_output.h"
+#include "platform/sound/sound_devices.h"
 
 namespace platform {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "platform/caught_error.h"
 #include "platform/error_numbers.h"
-#include "platform/sound_devices.h"
+#include "platform/sound/sound_devices.h"
 #include "platform/sound_signal.h"
-#include "platform/wav_file.h"
+#include "platform/sound/wav_file.h"
 #include "temp_folder.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/window_layer.h"
+#include "platform/screen/window_layer.h"
 
 #include <gtest/gtest.h>
 

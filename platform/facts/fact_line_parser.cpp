@@ -1,0 +1,352 @@
+#include "platform/facts/fact_line_parser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/error_numbers.h"
+#include "platform/run_time_error.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMinInteger = -32768;
+constexpr int kMaxInteger = 32767;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_name_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '_';
+}
+
+// What a reader would call the character found where something else was expected.
+std::string describe_found(const char* at, const char* end) {
+  if (at == end) return "the end of the line";
+  const char c = *at;
+  const auto code = static_cast<unsigned char>(c);
+  if (c == ' ') return "a space";
+  if (c == '\t') return "a tab";
+  if (c == '\r') return "a carriage return";
+  if (code > 32 && code < 127) return std::string("'") + c + "'";
+  return "character " + std::to_string(code);
+}
+
+std::string count_of(std::size_t n, std::string_view noun) {
+  std::string text = std::to_string(n) + " " + std::string(noun);
+  if (n != 1) text += 's';
+  return text;
+}
+
+// "a, b, c" from the names that `name_of` takes from `items`.
+template <typename Items, typename NameOf>
+std::string joined_names(const Items& items, NameOf name_of) {
+  std::string names;
+  for (const auto& item : items) {
+    if (!names.empty()) names += ", ";
+    names += name_of(item);
+  }
+  return names;
+}
+
+std::string expected_term(const Domain& domain) {
+  return "a value of the domain " + domain.name + " (one of " +
+         joined_names(domain.alternatives, [](const Alternative& a) { return a.functor; }) + ")";
+}
+
+// A fact kind or a domain alternative: its name, the word for its parts and their types.
+struct Compound {
+  std::string_view name;
+  std::string_view part_word;  // "field" or "argument"
+  const std::vector<Type>& types;
+
+  // "scale has 2 fields": what a wrong number of parts is told.
+  std::string has() const {
+    return std::string(name) + " has " +
+           (types.empty() ? "no " + std::string(part_word) + "s" : count_of(types.size(), part_word));
+  }
+};
+
+// The character after a backslash, when the two form an escape.
+std::optional<char> escaped(char c, char quote) {
+  if (c == 'n') return '\n';
+  if (c == '\\' || c == quote) return c;
+  return std::nullopt;
+}
+
+// Reads one line from left to right with a cursor into it; columns in error messages count
+// from the line's first character.
+class LineParser {
+ public:
+  LineParser(const FactSection& section, std::string_view line, const LinePlace& place,
+             std::vector<std::int16_t>& integers)
+      : section_(section),
+        place_(place),
+        integers_(integers),
+        begin_(line.data()),
+        end_(line.data() + line.size()),
+        cur_(begin_) {}
+
+  // The kind named at the start of the line.
+  const KindDecl& parse_kind() {
+    if (begin_ == end_) fail("a fact; empty lines are not allowed");
+    const std::string_view kind_name = read_name();
+    if (kind_name.empty()) fail("a fact kind name at the start of the line");
+    const KindDecl* kind = section_.find_kind(kind_name);
+    if (kind == nullptr) {
+      fail_at(begin_, error::kFactSyntax,
+              "unknown fact kind '" + std::string(kind_name) + "'; expected one of " +
+                  joined_names(section_.kinds(), [](const KindDecl& k) { return k.name; }));
+    }
+    return *kind;
+  }
+
+  // The fields of `kind` that follow its name. Whatever follows them on the line is a
+  // comment.
+  std::vector<Value> parse_fields(const KindDecl& kind) {
+    return parse_parts({kind.name, "field", kind.fields});
+  }
+
+ private:
+  bool at(char c) const { return cur_ != end_ && *cur_ == c; }
+  bool at_digit() const { return cur_ != end_ && is_digit(*cur_); }
+
+  // The error paths stay out of line, so that the parsing loops around them stay small
+  // enough to be inlined.
+  [[noreturn, gnu::cold, gnu::noinline]]
+  void fail_at(const char* where, int number, const std::string& message) const {
+    throw RunTimeError(number, std::string(place_.source_name) + ", line " +
+                                   std::to_string(place_.line_number) + ", column " +
+                                   std::to_string(where - begin_ + 1) + ": " + message);
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]]
+  void fail(std::string_view expected) const {
+    fail_at(cur_, error::kFactSyntax,
+            "expected " + std::string(expected) + ", found " + describe_found(cur_, end_));
+  }
+
+  // Takes `c`, or fails saying `expected` (a literal, so that the good path builds no text).
+  void expect(char c, std::string_view expected) {
+    if (!at(c)) fail(expected);
+    ++cur_;
+  }
+
+  std::string_view read_name() {
+    const char* start = cur_;
+    while (cur_ != end_ && is_name_char(*cur_)) ++cur_;
+    return {start, static_cast<std::size_t>(cur_ - start)};
+  }
+
+  // The parenthesised parts after a kind or functor name. A compound without parts may be
+  // written as its bare name or with empty parentheses.
+  std::vector<Value> parse_parts(const Compound& compound) {
+    std::vector<Value> values;
+    if (compound.types.empty() && !at('(')) return values;
+    if (!at('(')) fail("'(' after " + std::string(compound.name));
+    ++cur_;
+    values.reserve(compound.types.size());
+    for (std::size_t i = 0; i < compound.types.size(); ++i) {
+      if (i > 0) {
+        if (!at(',')) fail("',': " + compound.has());
+        ++cur_;
+      }
+      values.push_back(parse_value(compound.types[i]));
+    }
+    if (!at(')')) fail("')': " + compound.has());
+    ++cur_;
+    return values;
+  }
+
+  Value parse_value(const Type& type) {
+    switch (type.base) {
+      case Type::Base::Integer: return parse_integer();
+      case Type::Base::Real: return parse_real();
+      case Type::Base::Character: return parse_char();
+      case Type::Base::String: return parse_string();
+      case Type::Base::List:
+        if (type.element->base == Type::Base::Integer) return parse_int_list();
+        return parse_list(*type.element);
+      case Type::Base::Domain: return parse_term(*type.domain);
+    }
+    fail("a value");
+  }
+
+  // Decimal digits with an optional '-'; the only place where blanks (spaces) may stand.
+  std::int16_t parse_integer() {
+    const char* p = cur_;
+    while (p != end_ && *p == ' ') ++p;
+    const char* const start = p;
+    const bool negative = p != end_ && *p == '-';
+    p += negative ? 1 : 0;
+    const char* const digits = p;
+    // Saturates just past the range, so that any number of digits is safe.
+    int magnitude = 0;
+    for (; p != end_ && is_digit(*p); ++p) {
+      magnitude = std::min(magnitude * 10 + (*p - '0'), kMaxInteger + 2);
+    }
+    cur_ = p;
+    if (p == digits) fail_no_digits(negative);
+    const int value = negative ? -magnitude : magnitude;
+    if (value < kMinInteger || value > kMaxInteger) fail_out_of_range(start);
+    return static_cast<std::int16_t>(value);
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]]
+  void fail_no_digits(bool after_minus) const {
+    fail(after_minus ? "a digit after '-'" : "an integer");
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]]
+  void fail_out_of_range(const char* start) const {
+    fail_at(start, error::kIntegerRange,
+            "integer " + std::string(start, cur_) + " is outside -32768..32767");
+  }
+
+  void skip_digits(const char* after) {
+    if (!at_digit()) fail(std::string("a digit after ") + after);
+    while (at_digit()) ++cur_;
+  }
+
+  // Optional '-', digits, then an optional fraction and an optional exponent.
+  double parse_real() {
+    const char* const start = cur_;
+    if (at('-')) ++cur_;
+    if (!at_digit()) fail(cur_ == start ? "a real number" : "a digit after '-'");
+    while (at_digit()) ++cur_;
+    if (at('.')) {
+      ++cur_;
+      skip_digits("'.'");
+    }
+    if (at('e') || at('E')) {
+      ++cur_;
+      if (at('+') || at('-')) ++cur_;
+      skip_digits("the exponent mark");
+    }
+    double value = 0.0;
+    const auto [end, status] = std::from_chars(start, cur_, value);
+    if (status != std::errc() || end != cur_) {
+      fail_at(start, error::kFactSyntax,
+              "real number " + std::string(start, cur_) + " is out of range");
+    }
+    return value;
+  }
+
+  Char parse_char() {
+    expect('\'', "a character in single quotes");
+    if (cur_ == end_ || at('\'')) fail("a character between the single quotes");
+    char c = *cur_++;
+    if (c == '\\' && cur_ != end_) {
+      if (const std::optional<char> escape = escaped(*cur_, '\'')) {
+        c = *escape;
+        ++cur_;
+      }
+    }
+    expect('\'', "''' to close the character");
+    return Char{static_cast<std::uint8_t>(c)};
+  }
+
+  // The end of the run of plain string characters that starts at `p`.
+  const char* plain_run_end(const char* p) const {
+    while (p != end_ && *p != '"' && *p != '\\') ++p;
+    return p;
+  }
+
+  std::string parse_string() {
+    const char* const open = cur_;
+    expect('"', "a string in double quotes");
+    const char* stop = plain_run_end(cur_);
+    std::string text(cur_, stop);  // most strings have no escapes and are built in one go
+    cur_ = stop;
+    while (true) {
+      if (cur_ == end_) {
+        fail("'\"' to close the string that begins at column " + std::to_string(open - begin_ + 1));
+      }
+      if (*cur_ == '"') {
+        ++cur_;
+        return text;
+      }
+      // A backslash: an escape, or else a backslash of its own, and the next character is
+      // read as usual.
+      ++cur_;
+      const std::optional<char> escape = cur_ != end_ ? escaped(*cur_, '"') : std::nullopt;
+      if (escape) {
+        text += *escape;
+        ++cur_;
+      } else {
+        text += '\\';
+      }
+      stop = plain_run_end(cur_);
+      text.append(cur_, stop);
+      cur_ = stop;
+    }
+  }
+
+  IntList parse_int_list() {
+    expect('[', "a list in square brackets");
+    IntList list;
+    if (at(']')) {
+      ++cur_;
+      return list;
+    }
+    // Degree lists are the bulk of every catalogue. Reading them into reused storage first
+    // lets each list be allocated once, at its final size.
+    integers_.clear();
+    while (true) {
+      integers_.push_back(parse_integer());
+      if (at(']')) break;
+      expect(',', "',' or ']' in the list");
+    }
+    ++cur_;
+    list.assign(integers_.begin(), integers_.end());
+    return list;
+  }
+
+  List parse_list(const Type& element) {
+    expect('[', "a list in square brackets");
+    List list;
+    if (at(']')) {
+      ++cur_;
+      return list;
+    }
+    while (true) {
+      list.push_back(parse_value(element));
+      if (at(']')) break;
+      expect(',', "',' or ']' in the list");
+    }
+    ++cur_;
+    return list;
+  }
+
+  Term parse_term(const Domain& domain) {
+    const char* const start = cur_;
+    const std::string_view functor = read_name();
+    if (functor.empty()) fail(expected_term(domain));
+    const Alternative* alternative = domain.find(functor);
+    if (alternative == nullptr) {
+      fail_at(start, error::kFactSyntax,
+              "expected " + expected_term(domain) + ", found '" + std::string(functor) + "'");
+    }
+    return Term{alternative->functor,
+                parse_parts({alternative->functor, "argument", alternative->fields})};
+  }
+
+  const FactSection& section_;
+  const LinePlace& place_;
+  std::vector<std::int16_t>& integers_;
+  const char* const begin_;
+  const char* const end_;
+  const char* cur_;
+};
+
+}  // namespace
+
+void FactLineParser::add(std::string_view line, const LinePlace& place) {
+  LineParser parser(section_, line, place, integers_);
+  const KindDecl& kind = parser.parse_kind();
+  section_.append_declared(kind, Fact{kind.name, parser.parse_fields(kind)});
+}
+
+}  // namespace platform
