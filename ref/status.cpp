@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/io/integer.h"
 #include "platform/platform.h"
 #include "ref/constant.h"
 
@@ -17,13 +18,20 @@ void shift_back(platform::WindowLayer& windows, std::optional<int> window) {
 
 }  // namespace
 
-void status_line(platform::Platform& platform, int attr, std::string_view text) {
+void draw_status_row(platform::Platform& platform, const StatusRow& row) {
   platform::WindowLayer& windows = platform.windows();
   const std::optional<int> caller = windows.active();
   const platform::ScreenSize screen = windows.screen_size();
-  windows.open(window::kStatusLine, attr, attr::kNoFrame, "", screen.rows - 1, 0, 1, screen.cols);
-  windows.field(0, 0, screen.cols, text);
+  windows.open(row.number, row.attr, attr::kNoFrame, "", screen.rows - 1, 0, 1, screen.cols);
+  windows.field(0, 0, screen.cols, row.text);
+  if (row.label_width != 0) {
+    windows.field(0, platform::integer::subtract(screen.cols, row.label_width), row.label_width, row.label);
+  }
   shift_back(windows, caller);
+}
+
+void status_line(platform::Platform& platform, int attr, std::string_view text) {
+  draw_status_row(platform, StatusRow{window::kStatusLine, attr, text, {}, 0});
 }
 
 void status_refresh(platform::Platform& platform) {
