@@ -3,6 +3,7 @@
 BUILD     ?= build
 RUN_DIR   ?= $(BUILD)/run
 CMAKE_ARGS ?=
+CTEST_ARGS ?=
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all deps configure build run test bench clean
@@ -25,7 +26,7 @@ run: build
 	@cd $(RUN_DIR) && exec $(abspath $(BUILD))/modara $(ARGS)
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done

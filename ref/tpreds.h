@@ -114,6 +114,6 @@ class LetterTable {
 platform::Position fit_on_screen(platform::ScreenSize screen, int row, int col, int height, int width);
 // The outer size of a box whose interior is `height` x `width`: one more line on every
 // side when it has a frame (`frame_attr` not 0).
-BoxSize frame_size(int frame_attr, int height, int width);
+platform::ScreenSize frame_size(int frame_attr, int height, int width);
 
 }  // namespace ref

@@ -65,9 +65,9 @@ void load_if_needed(platform::Platform& platform, Databases& databases) {
 }
 
 void open_adjusted(platform::Platform& platform, platform::WindowParams params) {
-  const BoxSize size = screen_adjust(platform, params.height, params.width);
-  params.height = size.height;
-  params.width = size.width;
+  const platform::ScreenSize size = screen_adjust(platform, params.height, params.width);
+  params.height = size.rows;
+  params.width = size.cols;
   platform.windows().open(params);
 }
 
@@ -141,11 +141,11 @@ platform::WindowParams window_def_lookup(platform::Platform& platform, const Dat
                                 field_int(def, 10), field_text(def, 11)};
 }
 
-BoxSize screen_adjust(const platform::Platform& platform, int height, int width) {
+platform::ScreenSize screen_adjust(const platform::Platform& platform, int height, int width) {
   using platform::integer::add;
   using platform::integer::subtract;
   const platform::ScreenSize screen = platform.windows().screen_size();
-  return BoxSize{add(height, subtract(screen.rows, kDefinedRows)), add(width, subtract(screen.cols, kDefinedCols))};
+  return platform::ScreenSize{add(height, subtract(screen.rows, kDefinedRows)), add(width, subtract(screen.cols, kDefinedCols))};
 }
 
 void window_make(platform::Platform& platform, Databases& databases, std::string_view name) {

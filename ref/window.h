@@ -58,7 +58,7 @@ platform::WindowParams window_def_lookup(platform::Platform& platform, const Dat
                                          std::string_view name);
 // A size defined for 80 x 25, grown (or shrunk) by as many rows and columns as the screen
 // has more (or fewer).
-BoxSize screen_adjust(const platform::Platform& platform, int height, int width);
+platform::ScreenSize screen_adjust(const platform::Platform& platform, int height, int width);
 
 // Opens the named window on top of the others, also when one with its number is open, and
 // leaves it active. Geometry the screen cannot hold is the window layer's error 1201.

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/basic_types.h"
+
 namespace platform {
 
 struct Value;
@@ -19,12 +21,6 @@ using List = std::vector<Value>;
 // A list of integers is kept as plain numbers: degree lists are the bulk of every catalogue,
 // and a list of Values would take twenty times the memory.
 using IntList = std::vector<std::int16_t>;
-
-// One byte character, kept apart from integers so the two never mix.
-struct Char {
-  std::uint8_t code = 0;
-  friend bool operator==(const Char&, const Char&) = default;
-};
 
 // A value of a user-defined domain: one of its alternatives, by name, with its arguments
 // (none for a plain symbol such as `cr` or `stop`).
@@ -50,9 +46,9 @@ class TermBox {
 
   // The term; not to be asked of a box that was moved from.
   const Term& get() const { return *term_; }
-  friend bool operator==(const TermBox& a, const TermBox& b) {
-    return a.term_ && b.term_ ? *a.term_ == *b.term_ : a.term_ == b.term_;
-  }
+  // Defined below Value: comparing terms compares their argument lists, which needs Value
+  // complete.
+  friend bool operator==(const TermBox& a, const TermBox& b);
 
  private:
   static std::unique_ptr<Term> copy_of(const TermBox& other) {
@@ -98,6 +94,10 @@ struct Value {
 
   friend bool operator==(const Value&, const Value&) = default;
 };
+
+inline bool operator==(const TermBox& a, const TermBox& b) {
+  return a.term_ && b.term_ ? *a.term_ == *b.term_ : a.term_ == b.term_;
+}
 
 // Field types.
 struct Domain;

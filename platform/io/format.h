@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/facts/fact_store.h"
+#include "platform/basic_types.h"
 
 namespace platform {
 

@@ -4,15 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic_types.h"
 #include "platform/screen/cell.h"
 
 namespace platform {
-
-struct ScreenSize {
-  int rows = 25;
-  int cols = 80;
-  friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
-};
 
 class ScreenBuffer {
  public:

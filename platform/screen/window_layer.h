@@ -50,12 +50,6 @@ struct WindowParams {
   friend bool operator==(const WindowParams&, const WindowParams&) = default;
 };
 
-struct Position {
-  int row = 0;
-  int col = 0;
-  friend bool operator==(const Position&, const Position&) = default;
-};
-
 class WindowLayer {
  public:
   explicit WindowLayer(ScreenSize size = {});

@@ -21,7 +21,7 @@ namespace {
 // together; a person cannot type a second key this fast.
 constexpr int kSequenceWaitMs = 25;
 // A terminal that will not tell its size is taken to be large enough.
-constexpr TerminalSize kUnknownSize{9999, 9999};
+constexpr ScreenSize kUnknownSize{9999, 9999};
 
 termios shell_mode_of(int input_fd, int output_fd) {
   termios mode{};
@@ -136,7 +136,7 @@ void Terminal::send(const std::string& bytes) {
   }
 }
 
-TerminalSize Terminal::query_size() const {
+ScreenSize Terminal::query_size() const {
   winsize size{};
   if (::ioctl(output_fd_, TIOCGWINSZ, &size) != 0 && ::ioctl(input_fd_, TIOCGWINSZ, &size) != 0) return kUnknownSize;
   if (size.ws_row == 0 || size.ws_col == 0) return kUnknownSize;

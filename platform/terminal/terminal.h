@@ -38,7 +38,7 @@ class Terminal : public Display, public Keyboard {
  private:
   void handle_events();
   void send(const std::string& bytes);
-  TerminalSize query_size() const;
+  ScreenSize query_size() const;
   // Waits for bytes (or, with a partial sequence held, for the short pause that ends it)
   // and feeds them to the decoder. False once input has ended.
   bool take_input();

@@ -24,12 +24,12 @@ const char* const kLineCursor = "\x1b[3 q";
 
 }  // namespace
 
-TerminalRenderer::TerminalRenderer(ColourDepth depth, bool cursor_styles, TerminalSize terminal)
+TerminalRenderer::TerminalRenderer(ColourDepth depth, bool cursor_styles, ScreenSize terminal)
     : cursor_styles_(cursor_styles), terminal_(terminal) {
   for (int attr = 0; attr < 256; ++attr) sgr_[attr] = sgr_for_attribute(static_cast<std::uint8_t>(attr), depth);
 }
 
-void TerminalRenderer::resize(TerminalSize terminal) {
+void TerminalRenderer::resize(ScreenSize terminal) {
   terminal_ = terminal;
   invalidate();
 }
@@ -43,7 +43,7 @@ void TerminalRenderer::invalidate() {
   notice_shown_ = false;
 }
 
-std::string TerminalRenderer::size_notice(ScreenSize needed, TerminalSize now) {
+std::string TerminalRenderer::size_notice(ScreenSize needed, ScreenSize now) {
   return "Please enlarge the terminal to " + std::to_string(needed.cols) + "x" + std::to_string(needed.rows) +
          " (now " + std::to_string(now.cols) + "x" + std::to_string(now.rows) + ")";
 }

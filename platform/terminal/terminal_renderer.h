@@ -17,19 +17,13 @@
 
 namespace platform {
 
-struct TerminalSize {
-  int rows = 25;
-  int cols = 80;
-  friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
-};
-
 class TerminalRenderer {
  public:
   // `cursor_styles`: the terminal understands DECSCUSR (block and underline cursors).
-  TerminalRenderer(ColourDepth depth, bool cursor_styles, TerminalSize terminal);
+  TerminalRenderer(ColourDepth depth, bool cursor_styles, ScreenSize terminal);
 
   // The terminal changed size; what it shows is unknown, so the next frame is sent whole.
-  void resize(TerminalSize terminal);
+  void resize(ScreenSize terminal);
   // What the terminal shows is unknown (it was given to another program meanwhile).
   void invalidate();
 
@@ -38,14 +32,9 @@ class TerminalRenderer {
   std::string render(const ScreenBuffer& screen, const CursorState& cursor);
 
   // The line shown while the terminal is smaller than the screen needs.
-  static std::string size_notice(ScreenSize needed, TerminalSize now);
+  static std::string size_notice(ScreenSize needed, ScreenSize now);
 
  private:
-  struct Position {
-    int row, col;
-    friend bool operator==(const Position&, const Position&) = default;
-  };
-
   bool changed(const ScreenBuffer& screen, int row, int col) const;
   void paint_row(const ScreenBuffer& screen, int row, std::string& out);
   void paint_cell(const Cell& cell, std::string& out);
@@ -56,7 +45,7 @@ class TerminalRenderer {
 
   std::string sgr_[256];
   bool cursor_styles_;
-  TerminalSize terminal_;
+  ScreenSize terminal_;
   std::optional<ScreenBuffer> shown_;      // what the terminal shows, when known
   std::optional<std::uint8_t> attribute_;  // the colours in effect on the terminal
   std::optional<Position> position_;       // where the terminal's cursor stands

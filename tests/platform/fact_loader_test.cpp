@@ -146,8 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                   fact("stored", {"d", term("int", {std::int16_t{7}})})}},
         GoodCase{"KindWithoutFields", "marker\nmarker()\nmarker() and a comment\n",
                  {fact("marker", {}), fact("marker", {}), fact("marker", {})}},
+        // The list is wrapped in a Value so that it is one field: a braced List alone would
+        // initialise the fields themselves with some compilers.
         GoodCase{"CharsAndNestedLists", "letter('\\n')\nletter('\xc4')\ngrid([[1,2],[],[ 3]])\n",
-                 {fact("grid", {List{ints({1, 2}), ints({}), ints({3})}}),
+                 {fact("grid", {Value(List{ints({1, 2}), ints({}), ints({3})})}),
                   fact("letter", {Char{'\n'}}), fact("letter", {Char{0xc4}})}}),
     [](const auto& info) { return std::string(info.param.name); });
 

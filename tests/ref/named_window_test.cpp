@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenAdjust,
 
 TEST(ScreenAdjust, StaysWithinSixteenBits) {
   FrameworkScreen s({50, 80});
-  EXPECT_EQ(ref::screen_adjust(s.platform, 32742, 0), (ref::BoxSize{32767, 0}));
+  EXPECT_EQ(ref::screen_adjust(s.platform, 32742, 0), (platform::ScreenSize{32767, 0}));
   EXPECT_EQ(error_number_of([&] { ref::screen_adjust(s.platform, 32743, 0); }), platform::error::kOverflow);
 }
 
