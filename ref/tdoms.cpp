@@ -15,9 +15,17 @@ using platform::Type;
 
 Type string_list() { return Type::list_of(Type::string()); }
 
-KindDecl declare(std::string_view kind, std::vector<Type> fields) { return KindDecl{std::string(kind), std::move(fields)}; }
+KindDecl declare(std::string_view kind, std::vector<Type> fields) {
+  return KindDecl{std::string(kind), std::move(fields)};
+}
 
 }  // namespace
+
+bool named(const platform::Fact& fact, std::string_view name) { return fact.fields[0].as_string() == name; }
+
+platform::FactMatch name_is(std::string_view name) {
+  return [name](const platform::Fact& fact) { return named(fact, name); };
+}
 
 std::shared_ptr<const Domain> key_domain() {
   Domain domain{"key", {}};

@@ -72,6 +72,11 @@ std::shared_ptr<const platform::Domain> menu_layout_domain();
 // stop, go.
 std::shared_ptr<const platform::Domain> quick_key_mode_domain();
 
+// Most framework facts are keyed by a name in their first field: whether that is `name`,
+// compared exactly, and the match for it (which holds on to `name`, so it is used at once).
+bool named(const platform::Fact& fact, std::string_view name);
+platform::FactMatch name_is(std::string_view name);
+
 // Empty sections with their kinds declared.
 platform::FactSection make_general_store();
 platform::FactSection make_program_definitions();

@@ -46,18 +46,18 @@ constexpr std::array<LabelFormat, 6> kLabelFormats{{
 
 std::optional<std::string> label_of(const LabelFormat& label, const Key& key) {
   if (key.tag != label.tag) return std::nullopt;
-  if (key.tag != KeyTag::fkey) return platform::format(label.format, {platform::Char{static_cast<std::uint8_t>(key.arg)}});
+  if (key.tag != KeyTag::fkey) {
+    return platform::format(label.format, {platform::Char{static_cast<std::uint8_t>(key.arg)}});
+  }
   if (key.arg < label.first || key.arg > label.last) return std::nullopt;
   return platform::format(label.format, {key.arg - label.subtract});
 }
-
-bool named(const Fact& fact, std::string_view name) { return fact.fields[0].as_string() == name; }
 
 int field_int(const Fact& fact, std::size_t index) { return fact.fields[index].as_int(); }
 const std::string& field_text(const Fact& fact, std::size_t index) { return fact.fields[index].as_string(); }
 
 bool window_defs_loaded(const Databases& databases) {
-  return databases.general.find_first(kind::kFlag, [](const Fact& f) { return named(f, kWindowFlag); }) != nullptr;
+  return databases.general.find_first(kind::kFlag, name_is(kWindowFlag)) != nullptr;
 }
 
 void load_if_needed(platform::Platform& platform, Databases& databases) {
@@ -76,8 +76,7 @@ void open_adjusted(platform::Platform& platform, platform::WindowParams params) 
 // --- named status lines ----------------------------------------------------------------
 
 StatusDef status_def_lookup(const Databases& databases, std::string_view name) {
-  const Fact* found =
-      databases.window_definitions.find_first(kind::kStatusDef, [&](const Fact& f) { return named(f, name); });
+  const Fact* found = databases.window_definitions.find_first(kind::kStatusDef, name_is(name));
   if (found == nullptr) return StatusDef{kMissingStatusAttr, platform::format("Status '%' is missing", {name})};
   return StatusDef{field_int(*found, 1), field_text(*found, 2)};
 }
@@ -121,13 +120,13 @@ void load_window_defs(platform::Platform& platform, Databases& databases) {
     databases.general.add(Fact{std::string(kind::kFlag), {std::string(kWindowFlag)}});
     return;
   }
-  program_error(platform, databases, " Program Error ", "\n Window definition file\n\n does not exist or cannot be found");
+  program_error(platform, databases, " Program Error ",
+                "\n Window definition file\n\n does not exist or cannot be found");
 }
 
 platform::WindowParams window_def_lookup(platform::Platform& platform, const Databases& databases,
                                          std::string_view name) {
-  const Fact* found =
-      databases.window_definitions.find_first(kind::kWindowDef, [&](const Fact& f) { return named(f, name); });
+  const Fact* found = databases.window_definitions.find_first(kind::kWindowDef, name_is(name));
   if (found == nullptr) {
     // An undefined name is a fault in the program's set-up: there is nothing to go on with,
     // also when the box's own key read fails.
@@ -145,7 +144,8 @@ platform::ScreenSize screen_adjust(const platform::Platform& platform, int heigh
   using platform::integer::add;
   using platform::integer::subtract;
   const platform::ScreenSize screen = platform.windows().screen_size();
-  return platform::ScreenSize{add(height, subtract(screen.rows, kDefinedRows)), add(width, subtract(screen.cols, kDefinedCols))};
+  return platform::ScreenSize{add(height, subtract(screen.rows, kDefinedRows)),
+                              add(width, subtract(screen.cols, kDefinedCols))};
 }
 
 void window_make(platform::Platform& platform, Databases& databases, std::string_view name) {

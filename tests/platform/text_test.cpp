@@ -110,9 +110,10 @@ TEST(Text, MemoryFiguresDescribeThisProcess) {
   text::MemoryFigures m = text::memory_figures();
   EXPECT_GT(m.a, 0);
   EXPECT_GE(m.b, m.a) << "the address space holds at least what is resident";
-  EXPECT_GE(m.c, 0) << "an allocator that keeps no count (as under a sanitizer) reports 0";
+  EXPECT_GT(m.c, 0) << "a process has a stack";
+  EXPECT_GE(m.b, m.c);
   std::string report = text::memory_report();
-  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 3);
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 4);
   EXPECT_NE(report.find("KB"), std::string::npos);
 }
 
