@@ -48,7 +48,8 @@ class Platform {
   void newline();
 
   // One character from the keyboard, without echo: an extended key gives 0 and then its
-  // scan code. Ctrl-Z (26), and input that has ended, fail the read.
+  // scan code. Ctrl-Z (a first code of 26, not a scan code), and input that has ended,
+  // fail the read.
   std::optional<std::uint8_t> read_char();
   // One line typed at the keyboard, edited in the active window (see line_editor.h). Fails,
   // as read_char does, on Ctrl-Z or input that has ended; the field then stays as it is.
@@ -75,6 +76,8 @@ class Platform {
   Channels channels_;
   CursorShape cursor_shape_;
   std::string break_switch_ = "on";
+  // The last code read was the 0 of an extended key.
+  bool scan_code_next_ = false;
 };
 
 }  // namespace platform

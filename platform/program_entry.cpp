@@ -1,5 +1,6 @@
 #include "platform/program_entry.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -16,8 +17,11 @@ namespace {
 // The devices and the platform live only in here, so that when an exception leaves, their
 // destructors have closed the files and given the terminal back before it is reported.
 int run_program(const std::vector<std::string>& args, const std::function<int(Platform&)>& program) {
-  SoundDevices sound = make_sound_devices();
   Terminal terminal;
+  // Notes and pauses wait on the terminal, which takes in the keys typed meanwhile. Declared
+  // after the terminal, the sound is destroyed first and can still wait while its last note
+  // ends.
+  SoundDevices sound = make_sound_devices([&terminal](std::chrono::nanoseconds d) { terminal.wait_for(d); });
   Platform platform(Devices{terminal, terminal, *sound.speaker, *sound.clock}, args);
   const int code = program(platform);
   platform.close_files();
