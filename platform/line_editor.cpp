@@ -1,21 +1,21 @@
 #include "platform/line_editor.h"
 
+#include "platform/devices.h"
 #include "platform/io/text.h"
 
 namespace platform {
 
+using key_code::kBackspace;
+using key_code::kCtrlBackspace;
+using key_code::kDeleteScan;
+using key_code::kEndScan;
+using key_code::kHomeScan;
+using key_code::kLeftScan;
+using key_code::kRightScan;
+
 namespace {
 
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kCtrlBackspace = 127;
 constexpr std::uint8_t kFirstPrintable = 32;
-
-// PC scan codes of the editing keys.
-constexpr std::uint8_t kHome = 71;
-constexpr std::uint8_t kLeft = 75;
-constexpr std::uint8_t kRight = 77;
-constexpr std::uint8_t kEnd = 79;
-constexpr std::uint8_t kDelete = 83;
 
 }  // namespace
 
@@ -42,15 +42,15 @@ void LineEditor::character(std::uint8_t code) {
 
 void LineEditor::extended(std::uint8_t scan) {
   switch (scan) {
-    case kHome: cursor_ = 0; break;
-    case kEnd: cursor_ = text_.size(); break;
-    case kLeft:
+    case kHomeScan: cursor_ = 0; break;
+    case kEndScan: cursor_ = text_.size(); break;
+    case kLeftScan:
       if (cursor_ > 0) --cursor_;
       break;
-    case kRight:
+    case kRightScan:
       if (cursor_ < text_.size()) ++cursor_;
       break;
-    case kDelete:
+    case kDeleteScan:
       if (cursor_ < text_.size()) text_.erase(cursor_, 1);
       break;
     default: return;

@@ -5,10 +5,9 @@
 
 namespace platform {
 
-namespace {
-constexpr std::uint8_t kEndOfInput = 26;  // Ctrl-Z
-constexpr std::uint8_t kEnter = 13;
-}
+using key_code::kEndOfInput;
+using key_code::kEnter;
+using key_code::kExtended;
 
 Platform::Platform(Devices devices, std::vector<std::string> args, ScreenSize size)
     : devices_(devices), args_(std::move(args)), windows_(size) {}
@@ -45,7 +44,7 @@ std::optional<std::string> Platform::read_line() {
     const std::optional<std::uint8_t> code = read_char();
     if (!code) return std::nullopt;
     if (*code == kEnter) return editor.finish();
-    if (*code != 0) {
+    if (*code != kExtended) {
       editor.character(*code);
       continue;
     }
