@@ -20,7 +20,7 @@ constexpr std::uint8_t kFirstPrintable = 32;
 }  // namespace
 
 LineEditor::LineEditor(WindowLayer& windows) : windows_(windows) {
-  if (windows_.cursor().col >= windows_.inner_width()) windows_.write('\n');
+  if (windows_.wrap_pending()) windows_.write('\n');
   start_ = windows_.cursor();
   width_ = windows_.inner_width() - start_.col;
   show();

@@ -12,8 +12,14 @@ namespace {
 
 // Makes `window` active again; with no window noted the caller was on the plain screen,
 // which the window layer offers no way back to, so the status line stays active then.
-void shift_back(platform::WindowLayer& windows, std::optional<int> window) {
-  if (window) windows.shift(*window);
+// Shifting back redraws the caller, and a caller on the bottom row (the formula line)
+// would cover the status line (window `status`) with its image: the status line is brought
+// forward once more, and the caller made active without a further redraw.
+void shift_back(platform::WindowLayer& windows, std::optional<int> window, int status) {
+  if (!window) return;
+  windows.shift(*window);
+  windows.shift(status);
+  windows.go_to(*window);
 }
 
 }  // namespace
@@ -27,7 +33,7 @@ void draw_status_row(platform::Platform& platform, const StatusRow& row) {
   if (row.label_width != 0) {
     windows.field(0, platform::integer::subtract(screen.cols, row.label_width), row.label_width, row.label);
   }
-  shift_back(windows, caller);
+  shift_back(windows, caller, row.number);
 }
 
 void status_line(platform::Platform& platform, int attr, std::string_view text) {
@@ -38,7 +44,7 @@ void status_refresh(platform::Platform& platform) {
   platform::WindowLayer& windows = platform.windows();
   const std::optional<int> caller = windows.active();
   windows.shift(window::kStatusLine);
-  shift_back(windows, caller);
+  shift_back(windows, caller, window::kStatusLine);
 }
 
 }  // namespace ref
