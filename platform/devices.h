@@ -10,23 +10,13 @@
 
 namespace platform {
 
-struct CursorState {
-  int row = 0;
-  int col = 0;
-  // The hardware cursor's shape as PC scan lines; start above end shows a cursor,
-  // a start line with bit 5 set (32 and above) hides it.
-  int start_line = 6;
-  int end_line = 7;
-  friend bool operator==(const CursorState&, const CursorState&) = default;
-};
-
 class Display {
  public:
   virtual ~Display() = default;
-  // Shows `screen` and puts the hardware cursor where `cursor` says. Called whenever the
+  // Shows `screen` with the hardware cursor at `cursor` in `shape`. Called whenever the
   // program is about to wait (for a key, a tone or a pause), so what the user sees is
   // always the current screen.
-  virtual void present(const ScreenBuffer& screen, const CursorState& cursor) = 0;
+  virtual void present(const ScreenBuffer& screen, Position cursor, CursorShape shape) = 0;
 };
 
 class Keyboard {

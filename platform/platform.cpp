@@ -45,9 +45,7 @@ void Platform::pause(int centiseconds) {
 }
 
 void Platform::present() {
-  Position at = windows_.screen_cursor();
-  devices_.display.present(windows_.screen(),
-                           CursorState{at.row, at.col, cursor_shape_.start_line, cursor_shape_.end_line});
+  devices_.display.present(windows_.screen(), windows_.screen_cursor(), cursor_shape_);
 }
 
 }  // namespace platform

@@ -14,12 +14,6 @@
 
 namespace platform {
 
-struct CursorShape {
-  int start_line = 6;
-  int end_line = 7;
-  friend bool operator==(const CursorShape&, const CursorShape&) = default;
-};
-
 // Thrown by Platform::exit and caught at the program's entry, which then ends the program
 // with `code` after the same clean-up as any other way out. It is not an error.
 struct ExitRequest {

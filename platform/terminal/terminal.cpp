@@ -72,12 +72,13 @@ void Terminal::restore() {
   guard_.restore();
 }
 
-void Terminal::present(const ScreenBuffer& screen, const CursorState& cursor) {
+void Terminal::present(const ScreenBuffer& screen, Position cursor, CursorShape shape) {
   if (restored_) return;
   handle_events();
   frame_ = screen;
   cursor_ = cursor;
-  send(renderer_.render(screen, cursor));
+  cursor_shape_ = shape;
+  send(renderer_.render(screen, cursor, shape));
 }
 
 std::optional<std::uint8_t> Terminal::read_code() {
@@ -118,7 +119,7 @@ void Terminal::handle_events() {
   TerminalGuard::Events events = guard_.take_events();
   if (!events.resized && !events.continued) return;
   renderer_.resize(query_size());
-  if (frame_) send(renderer_.render(*frame_, cursor_));
+  if (frame_) send(renderer_.render(*frame_, cursor_, cursor_shape_));
 }
 
 void Terminal::send(const std::string& bytes) {

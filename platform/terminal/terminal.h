@@ -28,7 +28,7 @@ class Terminal : public Display, public Keyboard {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  void present(const ScreenBuffer& screen, const CursorState& cursor) override;
+  void present(const ScreenBuffer& screen, Position cursor, CursorShape shape) override;
   std::optional<std::uint8_t> read_code() override;
 
   // Gives the terminal back as it was found. Idempotent; afterwards nothing more is shown
@@ -51,7 +51,8 @@ class Terminal : public Display, public Keyboard {
   TerminalRenderer renderer_;
   TerminalGuard guard_;
   std::optional<ScreenBuffer> frame_;
-  CursorState cursor_;
+  Position cursor_;
+  CursorShape cursor_shape_;
   bool input_ended_ = false;
   bool restored_ = false;
 };
