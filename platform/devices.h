@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/screen/screen_buffer.h"
+#include "platform/basic_types.h"
 
 namespace platform {
+
+// Declared only: the interfaces pass screens by reference, so the speaker and clock need
+// nothing of the screen.
+class ScreenBuffer;
 
 class Display {
  public:

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/devices.h"
+#include "platform/screen/screen_buffer.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_capabilities.h"
 #include "platform/terminal/terminal_guard.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/devices.h"
+#include "platform/screen/screen_buffer.h"
 
 namespace platform {
 
