@@ -20,6 +20,11 @@ std::uint8_t byte(char c) { return static_cast<std::uint8_t>(c); }
 
 }  // namespace
 
+Rectangle interior_of(const WindowParams& p) {
+  const int inset = framed(p) ? 1 : 0;
+  return {{p.row + inset, p.col + inset}, {p.height - 2 * inset, p.width - 2 * inset}};
+}
+
 WindowLayer::WindowLayer(ScreenSize size) : screen_(size) {
   plain_.params = WindowParams{0, kPlainAttr, 0, "", 0, 0, size.rows, size.cols, true, kCentredTitle,
                                kSingleBorder};
@@ -56,16 +61,6 @@ bool WindowLayer::exists(int number) const { return find(number).has_value(); }
 
 WindowParams WindowLayer::parameters() const { return active_window().params; }
 
-int WindowLayer::inner_height() const {
-  const WindowParams& p = active_window().params;
-  return framed(p) ? p.height - 2 : p.height;
-}
-
-int WindowLayer::inner_width() const {
-  const WindowParams& p = active_window().params;
-  return framed(p) ? p.width - 2 : p.width;
-}
-
 // --- opening and closing ---------------------------------------------------------------
 
 void WindowLayer::open(const WindowParams& params) {
@@ -96,7 +91,7 @@ void WindowLayer::open(const WindowParams& params) {
   Window& opened = stack_.back();
   if (framed(params)) draw_frame(params);
   if (params.clear) {
-    scroll_window(opened, inner_height(), 0);
+    scroll_window(opened, interior().size.rows, 0);
   }
   opened.cursor = {0, 0};
 }
@@ -194,7 +189,7 @@ void WindowLayer::draw_frame(const WindowParams& p) {
     set(r, right, p.border[5]);
   }
   // The title sits in the top line between the corners, cut to fit there.
-  const int inner = p.width - 2;
+  const int inner = interior_of(p).size.cols;
   const int len = std::min(static_cast<int>(p.title.size()), inner);
   int start = 0;
   if (p.title_pos == kCentredTitle || p.title_pos == -1) {
@@ -208,17 +203,16 @@ void WindowLayer::draw_frame(const WindowParams& p) {
 // --- interior --------------------------------------------------------------------------
 
 void WindowLayer::put(const Window& w, int row, int col, std::uint8_t ch) {
-  const int offset = framed(w.params) ? 1 : 0;
-  screen_.at(w.params.row + offset + row, w.params.col + offset + col) =
-      Cell{ch, static_cast<std::uint8_t>(w.params.screen_attr)};
+  const Position origin = interior_of(w.params).origin;
+  screen_.at(origin.row + row, origin.col + col) = Cell{ch, static_cast<std::uint8_t>(w.params.screen_attr)};
 }
 
 void WindowLayer::scroll_window(Window& w, int rows, int cols) {
-  const int offset = framed(w.params) ? 1 : 0;
-  const int height = w.params.height - 2 * offset;
-  const int width = w.params.width - 2 * offset;
-  const int top = w.params.row + offset;
-  const int left = w.params.col + offset;
+  const Rectangle in = interior_of(w.params);
+  const int height = in.size.rows;
+  const int width = in.size.cols;
+  const int top = in.origin.row;
+  const int left = in.origin.col;
   const Cell blank{' ', static_cast<std::uint8_t>(w.params.screen_attr)};
   std::vector<Cell> moved(static_cast<std::size_t>(height) * static_cast<std::size_t>(width), blank);
   for (int r = 0; r < height; ++r) {
@@ -237,16 +231,16 @@ void WindowLayer::scroll_window(Window& w, int rows, int cols) {
 
 void WindowLayer::clear() {
   Window& w = active_window();
-  scroll_window(w, inner_height(), 0);
+  scroll_window(w, interior_of(w.params).size.rows, 0);
   w.cursor = {0, 0};
 }
 
 void WindowLayer::scroll(int rows, int cols) { scroll_window(active_window(), rows, cols); }
 
 void WindowLayer::write_char(Window& w, std::uint8_t ch) {
-  const int inset = framed(w.params) ? 2 : 0;
-  const int height = w.params.height - inset;
-  const int width = w.params.width - inset;
+  const ScreenSize size = interior_of(w.params).size;
+  const int height = size.rows;
+  const int width = size.cols;
   Position& at = w.cursor;
   auto new_line = [&] {
     at.col = 0;
@@ -278,10 +272,11 @@ void WindowLayer::write(std::string_view text) {
 void WindowLayer::write(char c) { write_char(active_window(), byte(c)); }
 
 void WindowLayer::field(int row, int col, int len, std::string_view text) {
-  if (row < 0 || row >= inner_height() || col < 0 || len < 0 || col + len > inner_width()) {
+  const ScreenSize inner = interior().size;
+  if (row < 0 || row >= inner.rows || col < 0 || len < 0 || col + len > inner.cols) {
     fail(error::kOutsideWindow, "field of " + std::to_string(len) + " characters at row " + std::to_string(row) +
                                     ", column " + std::to_string(col) + " lies outside the " +
-                                    std::to_string(inner_height()) + "x" + std::to_string(inner_width()) +
+                                    std::to_string(inner.rows) + "x" + std::to_string(inner.cols) +
                                     " window");
   }
   const Window& w = active_window();
@@ -291,23 +286,23 @@ void WindowLayer::field(int row, int col, int len, std::string_view text) {
 }
 
 void WindowLayer::field_attr(int row, int col, int len, int attr) {
-  if (row < 0 || row >= inner_height() || col < 0 || len < 0 || col + len > inner_width()) {
+  const Rectangle in = interior();
+  if (row < 0 || row >= in.size.rows || col < 0 || len < 0 || col + len > in.size.cols) {
     fail(error::kOutsideWindow, "field attribute of " + std::to_string(len) + " cells at row " +
                                     std::to_string(row) + ", column " + std::to_string(col) +
                                     " lies outside the window");
   }
-  const WindowParams& p = active_window().params;
-  const int offset = framed(p) ? 1 : 0;
   for (int i = 0; i < len; ++i) {
-    screen_.at(p.row + offset + row, p.col + offset + col + i).attr = static_cast<std::uint8_t>(attr);
+    screen_.at(in.origin.row + row, in.origin.col + col + i).attr = static_cast<std::uint8_t>(attr);
   }
 }
 
 void WindowLayer::set_cursor(int row, int col) {
-  if (row < 0 || row >= inner_height() || col < 0 || col >= inner_width()) {
+  const ScreenSize inner = interior().size;
+  if (row < 0 || row >= inner.rows || col < 0 || col >= inner.cols) {
     fail(error::kOutsideWindow, "cursor at row " + std::to_string(row) + ", column " + std::to_string(col) +
-                                    " lies outside the " + std::to_string(inner_height()) + "x" +
-                                    std::to_string(inner_width()) + " window");
+                                    " lies outside the " + std::to_string(inner.rows) + "x" +
+                                    std::to_string(inner.cols) + " window");
   }
   active_window().cursor = {row, col};
 }
@@ -316,10 +311,10 @@ Position WindowLayer::cursor() const { return active_window().cursor; }
 
 Position WindowLayer::screen_cursor() const {
   const Window& w = active_window();
-  const int offset = framed(w.params) ? 1 : 0;
+  const Rectangle in = interior_of(w.params);
   // After the last column the cursor waits there until the next character wraps.
-  const int col = std::min(w.cursor.col, inner_width() - 1);
-  return {w.params.row + offset + w.cursor.row, w.params.col + offset + col};
+  const int col = std::min(w.cursor.col, in.size.cols - 1);
+  return {in.origin.row + w.cursor.row, in.origin.col + col};
 }
 
 // --- saved screen areas ----------------------------------------------------------------

@@ -50,6 +50,16 @@ struct WindowParams {
   friend bool operator==(const WindowParams&, const WindowParams&) = default;
 };
 
+// A block of screen cells: its top-left corner and its size.
+struct Rectangle {
+  Position origin;
+  ScreenSize size;
+  friend bool operator==(const Rectangle&, const Rectangle&) = default;
+};
+
+// Where a window's contents go on the screen: inside its frame, or its whole box.
+Rectangle interior_of(const WindowParams& params);
+
 class WindowLayer {
  public:
   explicit WindowLayer(ScreenSize size = {});
@@ -105,9 +115,8 @@ class WindowLayer {
   // Where the hardware cursor stands on the screen.
   Position screen_cursor() const;
 
-  // The interior's size of the active window.
-  int inner_height() const;
-  int inner_width() const;
+  // The active window's interior.
+  Rectangle interior() const { return interior_of(active_window().params); }
 
  private:
   struct Window {
