@@ -38,11 +38,15 @@ class Clock {
   virtual void pause(int centiseconds) = 0;
 };
 
+// The frequency from which a tone lies beyond hearing.
+inline constexpr int kAudibleLimitHz = 20000;
+
 class Speaker {
  public:
   virtual ~Speaker() = default;
   // Sounds `hz` for `centiseconds` hundredths of a second and returns when it is over.
-  // A frequency at or above 20 kHz is inaudible and sounds as silence of the same length.
+  // A frequency at or above kAudibleLimitHz is inaudible and sounds as silence of the same
+  // length.
   virtual void tone(int hz, int centiseconds) = 0;
 };
 
