@@ -1,8 +1,7 @@
 #pragma once
-// Constants of the framework and the application: window numbers fixed per role, the text
-// attributes in use, and the two border character sets.
-#include "platform/screen/window_layer.h"
-
+// Constants of the framework and the application: window numbers fixed per role and the
+// text attributes in use. The border character sets and the centred title position belong
+// to the window layer (platform/screen/window_layer.h).
 namespace ref {
 
 // Window numbers. Several windows may share a number; the newest one is found first.
@@ -31,10 +30,5 @@ inline constexpr int kMessageBox = 79;      // bright white on red
 inline constexpr int kInformationBox = 114; // green on light grey
 inline constexpr int kNoFrame = 0;
 }  // namespace attr
-
-// Border characters: top-left, top-right, bottom-left, bottom-right, horizontal, vertical.
-inline const platform::BorderChars& kSingleLineBorder = platform::kSingleBorder;
-inline const platform::BorderChars& kDoubleLineBorder = platform::kDoubleBorder;
-inline constexpr int kTitleCentred = platform::kCentredTitle;
 
 }  // namespace ref
