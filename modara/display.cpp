@@ -18,7 +18,7 @@ void write_cell(platform::Platform& platform, std::string_view text) {
 void show_degree(platform::Platform& platform, int degree) {
   platform::WindowLayer& windows = platform.windows();
   const std::optional<int> caller = windows.active();
-  windows.shift(kFormulaWindow);
+  windows.shift(ref::window::kFormulaLine);
   platform.write_format(" %d ", {degree});
   if (caller) windows.shift(*caller);
 }

@@ -21,11 +21,13 @@ inline constexpr int kStatusLine = 83;
 namespace attr {
 inline constexpr int kResults = 10;         // light green on black
 inline constexpr int kResultsFrame = 14;    // yellow on black
+inline constexpr int kDisplayFrame = 10;    // light green on black: the results frame once an item is shown
 inline constexpr int kBackground = 19;      // cyan on blue
 inline constexpr int kMenuFrame = 30;       // yellow on blue
 inline constexpr int kMenu = 31;            // bright white on blue
 inline constexpr int kBackgroundFrame = 31;
 inline constexpr int kStatusLine = 48;      // black on cyan
+inline constexpr int kFormulaLine = 48;     // black on cyan, like the status line
 inline constexpr int kMessageBox = 79;      // bright white on red
 inline constexpr int kInformationBox = 114; // green on light grey
 inline constexpr int kNoFrame = 0;

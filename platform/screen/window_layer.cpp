@@ -10,7 +10,6 @@ namespace platform {
 namespace {
 
 constexpr int kTabStop = 8;
-constexpr int kPlainAttr = 7;
 
 [[noreturn]] void fail(int number, const std::string& what) { throw RunTimeError(number, what); }
 

@@ -37,7 +37,7 @@ inline constexpr int kMaxWindows = 49;
 
 struct WindowParams {
   int number = 1;
-  int screen_attr = 7;
+  int screen_attr = kPlainAttr;
   int frame_attr = 0;
   std::string title;
   int row = 0;
