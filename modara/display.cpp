@@ -24,9 +24,7 @@ void show_degree(platform::Platform& platform, int degree) {
 }
 
 void print_field(platform::Platform& platform, std::string_view text) {
-  platform.channels().select_output(platform::kBatchChannel);
-  platform.write_format("%s\t", {text});
-  platform.channels().select_output(platform::kScreenChannel);
+  platform.write_format_to(platform::kBatchChannel, "%s\t", {text});
 }
 
 void write_notes(platform::Platform& platform, const Degrees& degrees, int key) {

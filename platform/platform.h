@@ -40,6 +40,10 @@ class Platform {
   void write(std::string_view text);
   void write_format(std::string_view fmt, const std::vector<FormatArg>& args);
   void newline();
+  // Output to `channel` (the screen or an open file channel) without selecting it, so that
+  // nothing, a failed write included, leaves a file selected for later screen output.
+  void write_to(std::string_view channel, std::string_view text);
+  void write_format_to(std::string_view channel, std::string_view fmt, const std::vector<FormatArg>& args);
 
   // One character from the keyboard, without echo: an extended key gives 0 and then its
   // scan code. Ctrl-Z (26), and input that has ended, fail the read.
