@@ -1,14 +1,11 @@
 #include "platform/terminal/terminal.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
@@ -42,13 +39,6 @@ termios program_mode_of(termios mode) {
   return mode;
 }
 
-// Character handling in UTF-8 even when the environment names no locale. Only LC_CTYPE:
-// the user's locale must not change how numbers are formatted.
-void use_utf8_characters() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
 }  // namespace
 
 Terminal::Terminal(int input_fd, int output_fd)
@@ -60,7 +50,6 @@ Terminal::Terminal(int input_fd, int output_fd)
       renderer_(capabilities_.colours, capabilities_.cursor_styles, query_size()),
       guard_(TerminalModes{input_fd, output_fd, shell_mode_, program_mode_of(shell_mode_), capabilities_.enter,
                            capabilities_.leave}) {
-  use_utf8_characters();
   guard_.enter();
 }
 
