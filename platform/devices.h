@@ -1,8 +1,8 @@
 #pragma once
 // The devices the platform drives: a display that shows the virtual screen, a keyboard
 // that delivers PC key codes, a speaker that sounds tones, and a clock for pauses.
-// The terminal, the sound card and the headless test doubles each implement these;
-// nothing above the platform sees which ones are plugged in.
+// The terminal, the sound card and the headless test doubles (tests/support) each
+// implement these; nothing above the platform sees which ones are plugged in.
 #include <cstdint>
 #include <optional>
 
