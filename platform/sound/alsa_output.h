@@ -14,7 +14,7 @@ namespace platform {
 
 class AlsaOutput : public SoundOutput {
  public:
-  explicit AlsaOutput(std::string device = "default", int sample_rate = 48000,
+  explicit AlsaOutput(std::string device = "default", int sample_rate = kSoundSampleRate,
                       Sleeper sleep = sleep_steadily);
   ~AlsaOutput() override;
   AlsaOutput(const AlsaOutput&) = delete;

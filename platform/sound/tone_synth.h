@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "platform/devices.h"
+#include "platform/sound/sound_output.h"
 
 namespace platform {
 
 struct ToneSettings {
-  int sample_rate = 48000;
+  int sample_rate = kSoundSampleRate;
   double amplitude = 0.3;      // of full scale
   double fade_seconds = 0.005;  // raised-cosine ramp at each end
 };
