@@ -9,13 +9,15 @@
 
 namespace platform {
 
-SoundDevices make_sound_devices() {
+SoundDevices make_sound_devices(Sleeper wait) {
   const char* wav_path = std::getenv("MODARA_WAV");
-  return make_sound_devices(wav_path ? std::string(wav_path) : std::string());
+  return make_sound_devices(wav_path ? std::string(wav_path) : std::string(), std::move(wait));
 }
 
-SoundDevices make_sound_devices(const std::string& wav_path) {
-  if (wav_path.empty()) return make_sound_devices(std::make_unique<AlsaOutput>("default", kSoundSampleRate));
+SoundDevices make_sound_devices(const std::string& wav_path, Sleeper wait) {
+  if (wav_path.empty()) {
+    return make_sound_devices(std::make_unique<AlsaOutput>("default", kSoundSampleRate, std::move(wait)));
+  }
   return make_sound_devices(std::make_unique<WavOutput>(wav_path, kSoundSampleRate));
 }
 

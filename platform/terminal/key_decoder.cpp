@@ -21,6 +21,16 @@ bool is_parameter(std::uint8_t b) { return b >= 0x30 && b <= 0x3F; }
 bool is_intermediate(std::uint8_t b) { return b >= 0x20 && b <= 0x2F; }
 bool is_final(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
 
+// rxvt ends its Shift-modified editing and function keys with '$' ("ESC [ 3 $"), which is
+// otherwise an intermediate byte (as in the mode report "ESC [ ? 1 ; 2 $ y"). It ends a
+// sequence only after a lone number that names such a key.
+bool ends_rxvt_shifted_key(std::uint8_t b, std::string_view parameters) {
+  if (b != '$' || parameters.empty()) return false;
+  int number = 0;
+  auto [ptr, ec] = std::from_chars(parameters.data(), parameters.data() + parameters.size(), number);
+  return ec == std::errc() && ptr == parameters.data() + parameters.size() && keys::tilde_key(number).has_value();
+}
+
 // The numbers of a parameter string such as "1;5"; an empty field is 1, the default.
 // Nothing when the string holds anything but digits and semicolons (private sequences).
 std::optional<std::vector<int>> parse_parameters(std::string_view text) {
@@ -59,19 +69,73 @@ std::size_t utf8_sequence_length(std::uint8_t lead) {
 
 }  // namespace
 
-KeyDecoder::KeyDecoder(std::uint8_t backspace_byte)
-    : backspace_byte_(backspace_byte == kBackspace ? kBackspace : kCtrlBackspace) {}
+KeyDecoder::KeyDecoder(std::uint8_t backspace_byte, const std::vector<DeclaredKey>& declared)
+    : backspace_byte_(backspace_byte == kBackspace ? kBackspace : kCtrlBackspace) {
+  learn(declared);
+}
+
+void KeyDecoder::learn(const std::vector<DeclaredKey>& declared) {
+  for (const DeclaredKey& key : declared) {
+    if (key.sequence.size() < 2 || key.sequence[0] != static_cast<char>(kEsc)) continue;
+    // What the built-in tables make of the string: a string they read as this very key
+    // needs no learning.
+    KeyDecoder built_in(backspace_byte_);
+    built_in.feed(key.sequence);
+    std::optional<std::uint8_t> built_in_scan;
+    if (!built_in.waiting() && built_in.codes_.size() == 2 && built_in.codes_[0] == 0) built_in_scan = built_in.codes_[1];
+    if (built_in_scan == key.scan || (key.numbering_varies && built_in_scan)) continue;
+    bool known = false;
+    for (const LearnedKey& learned : learned_) known = known || learned.sequence == key.sequence;
+    if (!known) learned_.push_back(LearnedKey{key.sequence, key.scan});
+  }
+}
 
 void KeyDecoder::feed(std::string_view bytes) {
   for (char c : bytes) feed(static_cast<std::uint8_t>(c));
 }
 
 void KeyDecoder::feed(std::uint8_t byte) {
+  if (matching_) return match_learned(byte);
+  if (byte == kEsc && !learned_.empty() && (state_ == State::Ground || state_ == State::Escape)) {
+    // Esc typed ahead of another key stands alone, as in escape().
+    if (state_ == State::Escape) emit(kEsc);
+    state_ = State::Ground;
+    matching_ = true;
+    match_.assign(1, static_cast<char>(kEsc));
+    return;
+  }
+  step(byte);
+}
+
+void KeyDecoder::match_learned(std::uint8_t byte) {
+  match_ += static_cast<char>(byte);
+  bool prefix = false;
+  for (const LearnedKey& learned : learned_) {
+    if (learned.sequence == match_) {
+      matching_ = false;
+      match_.clear();
+      emit_extended(learned.scan);
+      return;
+    }
+    prefix = prefix || learned.sequence.starts_with(match_);
+  }
+  if (!prefix) replay_held_match();
+}
+
+void KeyDecoder::replay_held_match() {
+  std::string held = std::move(match_);
+  match_.clear();
+  matching_ = false;
+  step(static_cast<std::uint8_t>(held[0]));
+  for (std::size_t i = 1; i < held.size(); ++i) feed(static_cast<std::uint8_t>(held[i]));
+}
+
+void KeyDecoder::step(std::uint8_t byte) {
   switch (state_) {
     case State::Ground: return ground(byte);
     case State::Escape: return escape(byte);
     case State::Csi: return csi(byte);
-    case State::CsiOverlong: return csi_overlong(byte);
+    case State::Overlong: return overlong(byte);
     case State::LinuxFunction: return linux_function(byte);
     case State::Ss3: return ss3(byte);
     case State::Utf8: return utf8(byte);
@@ -79,6 +143,8 @@ void KeyDecoder::feed(std::uint8_t byte) {
 }
 
 void KeyDecoder::timeout() {
+  // A later Esc among the held bytes may start matching again.
+  while (matching_) replay_held_match();
   switch (state_) {
     case State::Ground: return;
     case State::Escape: emit(kEsc); break;
@@ -89,7 +155,7 @@ void KeyDecoder::timeout() {
     case State::Ss3:
       if (held_.empty()) emit_extended(*keys::alt_scan_code('O'));
       break;
-    case State::CsiOverlong:
+    case State::Overlong:
     case State::LinuxFunction: break;
     case State::Utf8: release_raw_bytes(); break;
   }
@@ -154,18 +220,17 @@ void KeyDecoder::escape(std::uint8_t byte) {
 void KeyDecoder::csi(std::uint8_t byte) {
   if (held_.empty() && byte == '[') {
     state_ = State::LinuxFunction;
-  } else if (is_final(byte) || (byte == '$' && !held_.empty())) {
-    // rxvt ends Shift-modified keys with '$', which is otherwise an intermediate byte.
+  } else if (is_final(byte) || ends_rxvt_shifted_key(byte, held_)) {
     finish_csi(static_cast<char>(byte));
   } else if (is_parameter(byte) || is_intermediate(byte)) {
     held_ += static_cast<char>(byte);
-    if (held_.size() > kMaxSequence) state_ = State::CsiOverlong;
+    if (held_.size() > kMaxSequence) state_ = State::Overlong;
   } else {
     abandon_and_reprocess(byte);
   }
 }
 
-void KeyDecoder::csi_overlong(std::uint8_t byte) {
+void KeyDecoder::overlong(std::uint8_t byte) {
   if (is_final(byte)) {
     held_.clear();
     state_ = State::Ground;
@@ -180,15 +245,16 @@ void KeyDecoder::linux_function(std::uint8_t byte) {
     emit_extended(keys::pc_scan_code(*key, {}));
   } else if (byte < 0x20 || byte == 0x7F) {
     // A key pressed after a broken sequence; anything else belonged to the sequence.
-    ground(byte);
+    feed(byte);
   }
 }
 
 void KeyDecoder::ss3(std::uint8_t byte) {
   if (is_final(byte)) {
     finish_ss3(static_cast<char>(byte));
-  } else if (is_parameter(byte) && held_.size() < kMaxSequence) {
+  } else if (is_parameter(byte)) {
     held_ += static_cast<char>(byte);
+    if (held_.size() > kMaxSequence) state_ = State::Overlong;
   } else {
     abandon_and_reprocess(byte);
   }
@@ -198,7 +264,7 @@ void KeyDecoder::utf8(std::uint8_t byte) {
   if ((byte & 0xC0) != 0x80) {
     release_raw_bytes();
     state_ = State::Ground;
-    ground(byte);
+    feed(byte);
     return;
   }
   held_ += static_cast<char>(byte);
@@ -268,7 +334,7 @@ void KeyDecoder::finish_utf8() {
 void KeyDecoder::abandon_and_reprocess(std::uint8_t byte) {
   held_.clear();
   state_ = State::Ground;
-  ground(byte);
+  feed(byte);
 }
 
 void KeyDecoder::release_raw_bytes() {

@@ -17,37 +17,66 @@
 // character that code page 437 has arrives as its byte there (é as 130); one it lacks is
 // dropped; bytes of 128 and above that are not UTF-8 arrive as themselves. NUL, which
 // terminals send for Ctrl-Space and Ctrl-@, gives 0 3 as on the PC.
+//
+// Besides its built-in tables the decoder learns the key strings that the terminal's own
+// description declares, so that a terminal whose sequences the tables lack still works.
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
+// A key string that a terminal's description declares, and the PC scan code of its key.
+struct DeclaredKey {
+  std::string capability;  // the terminfo name, for reports
+  std::string sequence;
+  std::uint8_t scan = 0;
+  // Terminals read this capability differently; the built-in reading of the string, if it
+  // has one, comes first.
+  bool numbering_varies = false;
+};
+
 class KeyDecoder {
  public:
-  // `backspace_byte` is the byte the terminal's Backspace key sends.
-  explicit KeyDecoder(std::uint8_t backspace_byte = 127);
+  // `backspace_byte` is the byte the terminal's Backspace key sends. Of `declared`, the
+  // strings that start with Esc are learned: they take precedence over the built-in tables
+  // (a lone control character is never taken from a key, so Backspace stays Backspace).
+  explicit KeyDecoder(std::uint8_t backspace_byte = 127, const std::vector<DeclaredKey>& declared = {});
 
   void feed(std::uint8_t byte);
   void feed(std::string_view bytes);
   // No byte has arrived for a while: an unfinished sequence is complete as it stands.
   void timeout();
   // True while the bytes of an unfinished escape sequence or UTF-8 character are held.
-  bool waiting() const { return state_ != State::Ground; }
+  bool waiting() const { return matching_ || state_ != State::Ground; }
 
   // The oldest code not yet taken.
   std::optional<std::uint8_t> next();
   bool has_code() const { return !codes_.empty(); }
 
  private:
-  enum class State { Ground, Escape, Csi, CsiOverlong, LinuxFunction, Ss3, Utf8 };
+  // Overlong: a CSI or SS3 sequence too long to be a key, skipped up to its final byte.
+  enum class State { Ground, Escape, Csi, Overlong, LinuxFunction, Ss3, Utf8 };
 
+  struct LearnedKey {
+    std::string sequence;
+    std::uint8_t scan;
+  };
+  void learn(const std::vector<DeclaredKey>& declared);
+  // The bytes since an Esc may be a learned string: held until they are one, or cannot be.
+  void match_learned(std::uint8_t byte);
+  // The held bytes are no learned string: the built-in tables take them.
+  void replay_held_match();
+
+  // The built-in tables.
+  void step(std::uint8_t byte);
   void ground(std::uint8_t byte);
   void escape(std::uint8_t byte);
   void csi(std::uint8_t byte);
-  void csi_overlong(std::uint8_t byte);
+  void overlong(std::uint8_t byte);
   void linux_function(std::uint8_t byte);
   void ss3(std::uint8_t byte);
   void utf8(std::uint8_t byte);
@@ -67,6 +96,9 @@ class KeyDecoder {
   std::string held_;  // parameter bytes of an escape sequence, or the bytes of a UTF-8 character
   std::size_t utf8_length_ = 0;
   std::deque<std::uint8_t> codes_;
+  std::vector<LearnedKey> learned_;
+  bool matching_ = false;
+  std::string match_;  // the bytes held while matching_, Esc first
 };
 
 }  // namespace platform

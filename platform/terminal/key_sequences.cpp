@@ -120,6 +120,39 @@ constexpr std::array kAltKeys = {
     AltEntry{"0)", 129}, AltEntry{"-_", 130}, AltEntry{"=+", 131},
 };
 
+constexpr std::array kTerminfoKeys = {
+    TerminfoKey{"kcuu1", NamedKey::Up, kNone},        TerminfoKey{"kcud1", NamedKey::Down, kNone},
+    TerminfoKey{"kcub1", NamedKey::Left, kNone},      TerminfoKey{"kcuf1", NamedKey::Right, kNone},
+    TerminfoKey{"khome", NamedKey::Home, kNone},      TerminfoKey{"kend", NamedKey::End, kNone},
+    TerminfoKey{"kpp", NamedKey::PageUp, kNone},      TerminfoKey{"knp", NamedKey::PageDown, kNone},
+    TerminfoKey{"kich1", NamedKey::Insert, kNone},    TerminfoKey{"kdch1", NamedKey::Delete, kNone},
+    TerminfoKey{"kcbt", NamedKey::BackTab, kNone},
+    TerminfoKey{"kf1", NamedKey::F1, kNone},          TerminfoKey{"kf2", NamedKey::F2, kNone},
+    TerminfoKey{"kf3", NamedKey::F3, kNone},          TerminfoKey{"kf4", NamedKey::F4, kNone},
+    TerminfoKey{"kf5", NamedKey::F5, kNone},          TerminfoKey{"kf6", NamedKey::F6, kNone},
+    TerminfoKey{"kf7", NamedKey::F7, kNone},          TerminfoKey{"kf8", NamedKey::F8, kNone},
+    TerminfoKey{"kf9", NamedKey::F9, kNone},          TerminfoKey{"kf10", NamedKey::F10, kNone},
+    TerminfoKey{"kf11", NamedKey::F11, kNone},        TerminfoKey{"kf12", NamedKey::F12, kNone},
+    // With Shift.
+    TerminfoKey{"kri", NamedKey::Up, kShift},         TerminfoKey{"kind", NamedKey::Down, kShift},
+    TerminfoKey{"kLFT", NamedKey::Left, kShift},      TerminfoKey{"kRIT", NamedKey::Right, kShift},
+    TerminfoKey{"kHOM", NamedKey::Home, kShift},      TerminfoKey{"kEND", NamedKey::End, kShift},
+    TerminfoKey{"kPRV", NamedKey::PageUp, kShift},    TerminfoKey{"kNXT", NamedKey::PageDown, kShift},
+    TerminfoKey{"kIC", NamedKey::Insert, kShift},     TerminfoKey{"kDC", NamedKey::Delete, kShift},
+    TerminfoKey{"kf13", NamedKey::F1, kShift, true},  TerminfoKey{"kf14", NamedKey::F2, kShift, true},
+    TerminfoKey{"kf15", NamedKey::F3, kShift, true},  TerminfoKey{"kf16", NamedKey::F4, kShift, true},
+    TerminfoKey{"kf17", NamedKey::F5, kShift, true},  TerminfoKey{"kf18", NamedKey::F6, kShift, true},
+    TerminfoKey{"kf19", NamedKey::F7, kShift, true},  TerminfoKey{"kf20", NamedKey::F8, kShift, true},
+    TerminfoKey{"kf21", NamedKey::F9, kShift, true},  TerminfoKey{"kf22", NamedKey::F10, kShift, true},
+    TerminfoKey{"kf23", NamedKey::F11, kShift, true}, TerminfoKey{"kf24", NamedKey::F12, kShift, true},
+    // With Ctrl.
+    TerminfoKey{"kUP5", NamedKey::Up, kCtrl},         TerminfoKey{"kDN5", NamedKey::Down, kCtrl},
+    TerminfoKey{"kLFT5", NamedKey::Left, kCtrl},      TerminfoKey{"kRIT5", NamedKey::Right, kCtrl},
+    TerminfoKey{"kHOM5", NamedKey::Home, kCtrl},      TerminfoKey{"kEND5", NamedKey::End, kCtrl},
+    TerminfoKey{"kPRV5", NamedKey::PageUp, kCtrl},    TerminfoKey{"kNXT5", NamedKey::PageDown, kCtrl},
+    TerminfoKey{"kIC5", NamedKey::Insert, kCtrl},     TerminfoKey{"kDC5", NamedKey::Delete, kCtrl},
+};
+
 template <typename Table>
 std::optional<KeyWithModifiers> find_letter(const Table& table, char final_byte) {
   for (const auto& entry : table) {
@@ -171,6 +204,8 @@ std::uint8_t pc_scan_code(NamedKey key, Modifiers mods) {
   }
   return 0;  // every NamedKey has a row above
 }
+
+std::span<const TerminfoKey> terminfo_keys() { return kTerminfoKeys; }
 
 std::optional<std::uint8_t> alt_scan_code(char c) {
   if (c == '\0') return std::nullopt;

@@ -6,6 +6,7 @@
 // code that already includes Shift, Ctrl or Alt. These tables join the two.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace platform::keys {
@@ -49,6 +50,22 @@ std::optional<std::uint8_t> keypad_character(char final_byte);
 // The PC scan code of `key` held with `mods`. The PC gives Alt precedence over Ctrl and
 // Ctrl over Shift when several are held.
 std::uint8_t pc_scan_code(NamedKey key, Modifiers mods);
+
+// A key capability of terminfo: its name, and the key it declares the string of.
+struct TerminfoKey {
+  const char* capability;
+  NamedKey key;
+  Modifiers mods;
+  // Terminals number their function keys past F12 differently (kf13 is Shift-F1 to xterm,
+  // the F13 key to a vt220, Shift-F3 to rxvt and the Linux console): where the built-in
+  // tables already know the string, their reading comes first.
+  bool numbering_varies = false;
+};
+
+// The capabilities the key decoder learns from a terminal's terminfo entry: cursor keys,
+// Home, End, PgUp, PgDn, Insert, Delete, Shift-Tab, F1 to F12, and their forms with Shift
+// (and with Ctrl, from the extended capabilities ncurses knows) where the entry has them.
+std::span<const TerminfoKey> terminfo_keys();
 
 // The PC scan code of Alt held with the key that types `c` (a letter in either case, a digit
 // or US punctuation, shifted or not), or nothing when the PC has no Alt code for it.

@@ -4,8 +4,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
+#include <thread>
 
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
@@ -13,10 +16,6 @@
 namespace platform {
 namespace {
 
-// How long the decoder waits after an unfinished sequence (a lone Esc above all) before
-// taking it as complete. Terminals send a key's sequence in one write, so its bytes arrive
-// together; a person cannot type a second key this fast.
-constexpr int kSequenceWaitMs = 25;
 // A terminal that will not tell its size is taken to be large enough.
 constexpr ScreenSize kUnknownSize{9999, 9999};
 
@@ -46,7 +45,7 @@ Terminal::Terminal(int input_fd, int output_fd)
       output_fd_(output_fd),
       shell_mode_(shell_mode_of(input_fd, output_fd)),
       capabilities_(capabilities_for(std::getenv("TERM"), std::getenv("COLORTERM"))),
-      decoder_(shell_mode_.c_cc[VERASE]),
+      input_(*this, KeyDecoder(shell_mode_.c_cc[VERASE], capabilities_.keys)),
       renderer_(capabilities_.colours, capabilities_.cursor_styles, query_size()),
       guard_(TerminalModes{input_fd, output_fd, shell_mode_, program_mode_of(shell_mode_), capabilities_.enter,
                            capabilities_.leave}) {
@@ -72,36 +71,55 @@ void Terminal::present(const ScreenBuffer& screen, Position cursor, CursorShape 
 
 std::optional<std::uint8_t> Terminal::read_code() {
   if (restored_) return std::nullopt;
-  while (true) {
-    handle_events();
-    if (auto code = decoder_.next()) return code;
-    if (input_ended_) return std::nullopt;
-    if (!take_input()) {
-      input_ended_ = true;
-      decoder_.timeout();  // a sequence cut off by the end is whatever it was so far
-    }
-  }
+  return input_.read_code();
 }
 
-bool Terminal::take_input() {
+void Terminal::wait_for(std::chrono::nanoseconds duration) {
+  if (restored_) {
+    std::this_thread::sleep_for(duration);
+    return;
+  }
+  input_.wait_for(duration);
+}
+
+KeyTime Terminal::now() const { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+int Terminal::poll_timeout(std::optional<KeyTime> until) const {
+  if (!until) return -1;
+  const KeyTime left = *until - now();
+  if (left <= KeyTime::zero()) return 0;
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  return static_cast<int>(std::min<decltype(ms)>(ms, std::numeric_limits<int>::max()));
+}
+
+std::optional<std::string> Terminal::wait_for_bytes(std::optional<KeyTime> until) {
+  handle_events();
   pollfd fds[2] = {{input_fd_, POLLIN, 0}, {guard_.wake_fd(), POLLIN, 0}};
-  int ready = ::poll(fds, 2, decoder_.waiting() ? kSequenceWaitMs : -1);
-  if (ready < 0) return errno == EINTR || errno == EAGAIN;
-  if (ready == 0) {
-    decoder_.timeout();
-    return true;
+  const int ready = ::poll(fds, 2, poll_timeout(until));
+  if (ready < 0) {
+    if (errno == EINTR || errno == EAGAIN) return std::string();
+    return std::nullopt;
   }
   if ((fds[0].revents & POLLIN) != 0) {
     char bytes[256];
-    ssize_t n = ::read(input_fd_, bytes, sizeof bytes);
-    if (n > 0) {
-      decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(n)));
-      return true;
-    }
-    return n < 0 && (errno == EINTR || errno == EAGAIN);
+    const ssize_t n = ::read(input_fd_, bytes, sizeof bytes);
+    if (n > 0) return std::string(bytes, static_cast<std::size_t>(n));
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return std::string();
+    return std::nullopt;
   }
   // Hung up or closed: no more keys will come.
-  return (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;
+  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return std::nullopt;
+  return std::string();  // the time is up, or an event woke the wait
+}
+
+void Terminal::rest_until(KeyTime until) {
+  while (true) {
+    handle_events();
+    const int timeout = poll_timeout(until);
+    if (timeout == 0) return;
+    pollfd wake{guard_.wake_fd(), POLLIN, 0};
+    ::poll(&wake, 1, timeout);
+  }
 }
 
 void Terminal::handle_events() {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/terminal/key_sequences.h"
+
 namespace platform {
 namespace {
 
@@ -40,6 +42,17 @@ std::optional<std::string> string_capability(const char* name) {
     rest.remove_prefix(1);
   }
   return out;
+}
+
+std::vector<DeclaredKey> declared_keys() {
+  std::vector<DeclaredKey> declared;
+  for (const keys::TerminfoKey& key : keys::terminfo_keys()) {
+    if (std::optional<std::string> sequence = string_capability(key.capability)) {
+      declared.push_back(
+          DeclaredKey{key.capability, *sequence, keys::pc_scan_code(key.key, key.mods), key.numbering_varies});
+    }
+  }
+  return declared;
 }
 
 bool in_family(std::string_view term, std::string_view family) {
@@ -75,6 +88,7 @@ TerminalCapabilities capabilities_for(const char* term, const char* colorterm) {
     caps.leave = string_capability("sgr0").value_or(kPlainColours) + string_capability("cnorm").value_or(kNormalCursor);
     if (caps.cursor_styles) caps.leave += style_reset.value_or(kDefaultCursorStyle);
     caps.leave += enter && leave ? *leave : std::string(kClearScreen);
+    caps.keys = declared_keys();
     del_curterm(cur_term);
   }
   if (claims_direct_colour(colorterm) && caps.colours != ColourDepth::Indexed256) caps.colours = ColourDepth::Indexed256;

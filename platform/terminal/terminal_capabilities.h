@@ -1,9 +1,11 @@
 #pragma once
 // What the terminal in use can do, as its terminfo entry (through ncurses) describes it:
-// its colours, whether it has cursor styles, and how to enter and leave the alternate
-// screen. A terminal missing from the database is taken to be a common ANSI terminal.
+// its colours, whether it has cursor styles, how to enter and leave the alternate screen,
+// and the strings its keys send. A terminal missing from the database is taken to be a common ANSI terminal.
 #include <string>
+#include <vector>
 
+#include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_palette.h"
 
 namespace platform {
@@ -16,6 +18,8 @@ struct TerminalCapabilities {
   // Sent on every way out: plain colours, the normal cursor, back to the normal screen
   // (or, on a terminal with no alternate screen, a cleared one).
   std::string leave;
+  // The key strings the entry declares (none for a terminal missing from the database).
+  std::vector<DeclaredKey> keys;
 };
 
 // The capabilities of terminal type `term` (the TERM variable; null or empty for unknown).

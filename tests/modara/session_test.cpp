@@ -183,6 +183,22 @@ TEST_F(Session, TheSameItemTwiceWritesTwoBlocks) {
   EXPECT_EQ(read_file("scales.prt"), block + block);
 }
 
+TEST_F(Session, EscAndALetterTypedDuringTheNotesAreTwoKeys) {
+  using std::chrono::milliseconds;
+  write_file("scales.dat", "scale(\"Fifth\",[1,5])\n");
+  platform::TimedKeyboard keyboard(dev.clock);
+  keyboard.arrive(milliseconds(0), "\r\r\r");  // Scales, key C, Fifth: the notes play from 180 ms to 540 ms
+  keyboard.arrive(milliseconds(250), "\x1b");   // leaves the item menu
+  keyboard.arrive(milliseconds(350), "F");      // chooses key F in the key menu
+  keyboard.arrive(milliseconds(2000), "\r\x1b\x1b\x1b");
+  platform::Platform p(platform::Devices{dev.display, keyboard, dev.speaker, dev.clock});
+  Application app(p);
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(read_file("scales.prt"), "\r\n\r\n Fifth scale of C \r\n" + kSeparatorBytes + "C\tG\t" +
+                                         "\r\n\r\n Fifth scale of F \r\n" + kSeparatorBytes + "F\tC\t");
+  EXPECT_EQ(dev.speaker.tones().size(), 4u);
+}
+
 TEST_F(Session, QuietShowsTheSignsAtOnceAndSoundsNothing) {
   write_file("scales.dat", "scale(\"Triad\",[1,3,5])\n");
   keys({kEnter, kEnter, kEnter});

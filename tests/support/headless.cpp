@@ -34,7 +34,38 @@ void ScriptedKeyboard::push_extended(std::uint8_t scan) {
 
 void RecordingSpeaker::tone(int hz, int centiseconds) {
   tones_.push_back(RecordedTone{hz, centiseconds, clock_.now()});
-  clock_.advance(centiseconds);
+  clock_.wait(Centiseconds(centiseconds));
+}
+
+void VirtualClock::wait(KeyTime duration) {
+  if (waiter_) {
+    waiter_(duration);
+  } else {
+    elapsed_ += duration;
+  }
+}
+
+TimedKeyboard::TimedKeyboard(VirtualClock& clock) : clock_(clock), input_(*this, KeyDecoder()) {
+  clock_.set_waiter([this](KeyTime duration) { input_.wait_for(duration); });
+}
+
+std::optional<std::string> TimedKeyboard::wait_for_bytes(std::optional<KeyTime> until) {
+  // What has arrived by now is taken in at once, as one read.
+  std::string arrived;
+  while (!bursts_.empty() && bursts_.front().at <= clock_.elapsed()) {
+    arrived += bursts_.front().bytes;
+    bursts_.pop_front();
+  }
+  if (!arrived.empty()) return arrived;
+  if (bursts_.empty() && !until) return std::nullopt;
+  if (bursts_.empty() || (until && *until < bursts_.front().at)) {
+    clock_.advance_to(*until);
+    return std::string();
+  }
+  clock_.advance_to(bursts_.front().at);
+  arrived = std::move(bursts_.front().bytes);
+  bursts_.pop_front();
+  return arrived;
 }
 
 }  // namespace platform
