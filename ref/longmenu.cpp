@@ -112,7 +112,9 @@ std::optional<int> Longmenu::next() {
 
 bool Longmenu::open() {
   if (count() == 0) return false;
-  if (hook_) hook_(std::clamp(setup_.initial - 1, 0, count() - 1), setup_.items);
+  // The initial choice is clamped to the list before any arithmetic on it.
+  const int first_index = std::clamp(setup_.initial, 1, count()) - 1;
+  if (hook_) hook_(first_index, setup_.items);
   width_ = max_of(static_cast<int>(setup_.title.size()) + 4, max_length(setup_.items, 0));
   visible_rows_ = min_of(count(), setup_.max_rows);
   const platform::ScreenSize size = frame_size(setup_.frame_attr, visible_rows_, width_);
@@ -124,7 +126,7 @@ bool Longmenu::open() {
                                        platform::kDoubleBorder});
   highlight_attr_ = reverse_attr(setup_.attr);
   letters_.emplace(setup_.items);
-  normalise(0, setup_.initial - 1);
+  normalise(0, first_index);
   prev_top_ = -1;
   return true;
 }

@@ -15,7 +15,23 @@ constexpr int kTabStop = 8;
 
 bool framed(const WindowParams& p) { return p.frame_attr != 0; }
 
+// Whether `length` (at least `min_length`) cells from `start` lie within 0 to `limit`.
+// Compared by subtraction, so that no sum of two far-out values can overflow.
+bool fits(int start, int length, int min_length, int limit) {
+  return start >= 0 && start <= limit && length >= min_length && length <= limit - start;
+}
+
 std::uint8_t byte(char c) { return static_cast<std::uint8_t>(c); }
+
+bool in_box(const WindowParams& p, int row, int col) {
+  return row >= p.row && row < p.row + p.height && col >= p.col && col < p.col + p.width;
+}
+
+// Where the screen cell at `row`, `col` lies in a box's saved cells, row by row.
+std::size_t box_index(const WindowParams& p, int row, int col) {
+  return static_cast<std::size_t>(row - p.row) * static_cast<std::size_t>(p.width) +
+         static_cast<std::size_t>(col - p.col);
+}
 
 }  // namespace
 
@@ -24,7 +40,8 @@ Rectangle interior_of(const WindowParams& p) {
   return {{p.row + inset, p.col + inset}, {p.height - 2 * inset, p.width - 2 * inset}};
 }
 
-WindowLayer::WindowLayer(ScreenSize size) : screen_(size) {
+WindowLayer::WindowLayer(ScreenSize size)
+    : screen_(size), owners_(static_cast<std::size_t>(size.rows) * static_cast<std::size_t>(size.cols), 0) {
   plain_.params = WindowParams{0, kPlainAttr, 0, "", 0, 0, size.rows, size.cols, true, kCentredTitle,
                                kSingleBorder};
   screen_.fill(Cell{' ', kPlainAttr});
@@ -69,8 +86,8 @@ void WindowLayer::open(const WindowParams& params) {
                                 std::to_string(params.border.size()) + " characters, not 6");
   }
   const int min_size = framed(params) ? 3 : 1;
-  if (params.row < 0 || params.col < 0 || params.height < min_size || params.width < min_size ||
-      params.row + params.height > screen_.rows() || params.col + params.width > screen_.cols()) {
+  if (!fits(params.row, params.height, min_size, screen_.rows()) ||
+      !fits(params.col, params.width, min_size, screen_.cols())) {
     fail(error::kBoxOffScreen,
          "window " + std::to_string(params.number) + " at row " + std::to_string(params.row) +
              ", column " + std::to_string(params.col) + ", " + std::to_string(params.height) + " rows by " +
@@ -84,11 +101,13 @@ void WindowLayer::open(const WindowParams& params) {
   }
   Window w;
   w.params = params;
+  w.id = next_id_++;
   w.under = save_box(params);
+  w.under_owners = save_owners(params);
   stack_.push_back(std::move(w));
   active_ = stack_.size() - 1;
   Window& opened = stack_.back();
-  if (framed(params)) draw_frame(params);
+  if (framed(params)) draw_frame(opened);
   if (params.clear) {
     scroll_window(opened, interior().size.rows, 0);
   }
@@ -108,7 +127,7 @@ void WindowLayer::shift(int number) {
   if (active_ == target) return;
   if (active_) stack_[*active_].image = save_box(stack_[*active_].params);
   Window& w = stack_[*target];
-  if (w.image) restore_box(w.params, *w.image);
+  if (w.image) restore_image(w);
   active_ = target;
 }
 
@@ -125,7 +144,7 @@ void WindowLayer::remove(int number, bool refresh) {
   }
   std::optional<std::size_t> index = find(number);
   if (!index) return;
-  if (refresh) restore_box(stack_[*index].params, stack_[*index].under);
+  take_off_screen(*index, refresh);
   stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(*index));
   if (!active_) return;
   if (*active_ == *index) {
@@ -139,7 +158,7 @@ void WindowLayer::remove(int number, bool refresh) {
 void WindowLayer::remove_active() {
   if (!active_) return;
   std::size_t index = *active_;
-  restore_box(stack_[index].params, stack_[index].under);
+  take_off_screen(index, true);
   stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(index));
   active_ = index == 0 ? std::nullopt : std::optional<std::size_t>(index - 1);
 }
@@ -148,6 +167,7 @@ void WindowLayer::remove_all() {
   stack_.clear();
   active_.reset();
   screen_.fill(Cell{' ', kPlainAttr});
+  std::fill(owners_.begin(), owners_.end(), 0);
   plain_.cursor = {0, 0};
 }
 
@@ -165,16 +185,17 @@ void WindowLayer::reframe(int frame_attr, std::string title, int title_pos, cons
   w.params.title = std::move(title);
   w.params.title_pos = title_pos;
   w.params.border = border;
-  draw_frame(w.params);
+  draw_frame(w);
 }
 
-void WindowLayer::draw_frame(const WindowParams& p) {
+void WindowLayer::draw_frame(const Window& w) {
+  const WindowParams& p = w.params;
   const auto attr = static_cast<std::uint8_t>(p.frame_attr);
   const int top = p.row;
   const int bottom = p.row + p.height - 1;
   const int left = p.col;
   const int right = p.col + p.width - 1;
-  auto set = [&](int r, int c, char ch) { screen_.at(r, c) = Cell{byte(ch), attr}; };
+  auto set = [&](int r, int c, char ch) { paint(r, c, Cell{byte(ch), attr}, w.id); };
   set(top, left, p.border[0]);
   set(top, right, p.border[1]);
   set(bottom, left, p.border[2]);
@@ -203,13 +224,16 @@ void WindowLayer::draw_frame(const WindowParams& p) {
 
 void WindowLayer::put(const Window& w, int row, int col, std::uint8_t ch) {
   const Position origin = interior_of(w.params).origin;
-  screen_.at(origin.row + row, origin.col + col) = Cell{ch, static_cast<std::uint8_t>(w.params.screen_attr)};
+  paint(origin.row + row, origin.col + col, Cell{ch, static_cast<std::uint8_t>(w.params.screen_attr)}, w.id);
 }
 
 void WindowLayer::scroll_window(Window& w, int rows, int cols) {
   const Rectangle in = interior_of(w.params);
   const int height = in.size.rows;
   const int width = in.size.cols;
+  // A distance of the window's size or more clears it; clamped first, so that none can overflow.
+  rows = std::clamp(rows, -height, height);
+  cols = std::clamp(cols, -width, width);
   const int top = in.origin.row;
   const int left = in.origin.col;
   const Cell blank{' ', static_cast<std::uint8_t>(w.params.screen_attr)};
@@ -225,6 +249,7 @@ void WindowLayer::scroll_window(Window& w, int rows, int cols) {
   }
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) screen_.at(top + r, left + c) = moved[static_cast<std::size_t>(r * width + c)];
+    own(top + r, left, width, w.id);
   }
 }
 
@@ -271,29 +296,35 @@ void WindowLayer::write(std::string_view text) {
 void WindowLayer::write(char c) { write_char(active_window(), byte(c)); }
 
 void WindowLayer::field(int row, int col, int len, std::string_view text) {
-  const ScreenSize inner = interior().size;
-  if (row < 0 || row >= inner.rows || col < 0 || len < 0 || col + len > inner.cols) {
+  const Rectangle in = interior();
+  if (!fits(row, 1, 1, in.size.rows) || !fits(col, len, 0, in.size.cols)) {
     fail(error::kOutsideWindow, "field of " + std::to_string(len) + " characters at row " + std::to_string(row) +
                                     ", column " + std::to_string(col) + " lies outside the " +
-                                    std::to_string(inner.rows) + "x" + std::to_string(inner.cols) +
+                                    std::to_string(in.size.rows) + "x" + std::to_string(in.size.cols) +
                                     " window");
   }
   const Window& w = active_window();
+  const int screen_row = in.origin.row + row;
+  const int screen_col = in.origin.col + col;
+  const auto attr = static_cast<std::uint8_t>(w.params.screen_attr);
   for (int i = 0; i < len; ++i) {
-    put(w, row, col + i, i < static_cast<int>(text.size()) ? byte(text[static_cast<std::size_t>(i)]) : ' ');
+    const std::uint8_t ch = i < static_cast<int>(text.size()) ? byte(text[static_cast<std::size_t>(i)]) : ' ';
+    screen_.at(screen_row, screen_col + i) = Cell{ch, attr};
   }
+  own(screen_row, screen_col, len, w.id);
 }
 
 void WindowLayer::field_attr(int row, int col, int len, int attr) {
   const Rectangle in = interior();
-  if (row < 0 || row >= in.size.rows || col < 0 || len < 0 || col + len > in.size.cols) {
+  if (!fits(row, 1, 1, in.size.rows) || !fits(col, len, 0, in.size.cols)) {
     fail(error::kOutsideWindow, "field attribute of " + std::to_string(len) + " cells at row " +
                                     std::to_string(row) + ", column " + std::to_string(col) +
                                     " lies outside the window");
   }
-  for (int i = 0; i < len; ++i) {
-    screen_.at(in.origin.row + row, in.origin.col + col + i).attr = static_cast<std::uint8_t>(attr);
-  }
+  const int screen_row = in.origin.row + row;
+  const int screen_col = in.origin.col + col;
+  for (int i = 0; i < len; ++i) screen_.at(screen_row, screen_col + i).attr = static_cast<std::uint8_t>(attr);
+  own(screen_row, screen_col, len, active_window().id);
 }
 
 void WindowLayer::set_cursor(int row, int col) {
@@ -306,14 +337,16 @@ void WindowLayer::set_cursor(int row, int col) {
   active_window().cursor = {row, col};
 }
 
-Position WindowLayer::cursor() const { return active_window().cursor; }
+Position WindowLayer::cursor() const {
+  const Position at = active_window().cursor;
+  // After the last column the cursor waits there until the next character wraps.
+  return {at.row, std::min(at.col, interior().size.cols - 1)};
+}
 
 Position WindowLayer::screen_cursor() const {
-  const Window& w = active_window();
-  const Rectangle in = interior_of(w.params);
-  // After the last column the cursor waits there until the next character wraps.
-  const int col = std::min(w.cursor.col, in.size.cols - 1);
-  return {in.origin.row + w.cursor.row, in.origin.col + col};
+  const Position origin = interior().origin;
+  const Position at = cursor();
+  return {origin.row + at.row, origin.col + at.col};
 }
 
 // --- saved screen areas ----------------------------------------------------------------
@@ -327,11 +360,69 @@ std::vector<Cell> WindowLayer::save_box(const WindowParams& p) const {
   return cells;
 }
 
-void WindowLayer::restore_box(const WindowParams& p, const std::vector<Cell>& cells) {
+std::vector<WindowLayer::Owner> WindowLayer::save_owners(const WindowParams& p) const {
+  std::vector<Owner> owners;
+  owners.reserve(static_cast<std::size_t>(p.height) * static_cast<std::size_t>(p.width));
+  for (int r = p.row; r < p.row + p.height; ++r) {
+    for (int c = p.col; c < p.col + p.width; ++c) owners.push_back(owners_[cell_index(r, c)]);
+  }
+  return owners;
+}
+
+void WindowLayer::restore_image(const Window& w) {
+  const WindowParams& p = w.params;
   std::size_t i = 0;
   for (int r = p.row; r < p.row + p.height; ++r) {
-    for (int c = p.col; c < p.col + p.width; ++c) screen_.at(r, c) = cells[i++];
+    for (int c = p.col; c < p.col + p.width; ++c) paint(r, c, (*w.image)[i++], w.id);
   }
+}
+
+// Takes the window stack_[index] off the screen, for its removal, cell by cell of its box.
+// Where a newer window saved this window's cell as what lay under it, that becomes what lay
+// under this one. Where this window is what shows, what lay under it comes back (with
+// `refresh`), or the newer window it was painted over, when that has an image to show.
+// Everywhere else the screen stays as it is.
+void WindowLayer::take_off_screen(std::size_t index, bool refresh) {
+  const Window& gone = stack_[index];
+  const WindowParams& p = gone.params;
+  std::size_t i = 0;
+  for (int r = p.row; r < p.row + p.height; ++r) {
+    for (int c = p.col; c < p.col + p.width; ++c, ++i) {
+      const Window* covered = nullptr;  // the newest newer window whose box holds the cell
+      for (std::size_t j = index + 1; j < stack_.size(); ++j) {
+        Window& newer = stack_[j];
+        if (!in_box(newer.params, r, c)) continue;
+        covered = &newer;
+        const std::size_t at = box_index(newer.params, r, c);
+        if (newer.under_owners[at] != gone.id) continue;
+        if (refresh) newer.under[at] = gone.under[i];
+        newer.under_owners[at] = gone.under_owners[i];
+      }
+      if (owner_at(r, c) != gone.id) continue;
+      if (!refresh) {
+        owner_at(r, c) = gone.under_owners[i];
+      } else if (covered != nullptr && covered->image) {
+        paint(r, c, (*covered->image)[box_index(covered->params, r, c)], covered->id);
+      } else {
+        paint(r, c, gone.under[i], gone.under_owners[i]);
+      }
+    }
+  }
+}
+
+void WindowLayer::paint(int row, int col, Cell cell, Owner owner) {
+  screen_.at(row, col) = cell;
+  owner_at(row, col) = owner;
+}
+
+WindowLayer::Owner& WindowLayer::owner_at(int row, int col) { return owners_[cell_index(row, col)]; }
+
+void WindowLayer::own(int row, int col, int len, Owner owner) {
+  std::fill_n(owners_.begin() + static_cast<std::ptrdiff_t>(cell_index(row, col)), len, owner);
+}
+
+std::size_t WindowLayer::cell_index(int row, int col) const {
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(screen_.cols()) + static_cast<std::size_t>(col);
 }
 
 }  // namespace platform

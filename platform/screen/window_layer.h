@@ -5,7 +5,9 @@
 //  - Open windows form a stack in the order they were opened, at most 49. Shifting and
 //    going to a window never reorder it; "beneath" always means "opened earlier".
 //  - Every window paints straight onto the screen. When a window opens, the screen under
-//    its box is saved; when it goes, that saved screen is put back.
+//    its box is saved; when it goes, that saved screen is put back where the window itself
+//    is what shows. Every other open window stays on the screen as it is, and what lay under
+//    the window that went takes its place in theirs, to show when they go in turn.
 //  - Shifting away from the active window saves its image (what its box shows now). Shifting
 //    to a window repaints the image it had when it was last shifted away from, over whatever
 //    covers it; a window that was never shifted away from has no image and is not repainted.
@@ -83,7 +85,8 @@ class WindowLayer {
   void shift(int number);
   // Makes the newest window `number` active without repainting (1203 when not open).
   void go_to(int number);
-  // Removes the newest window `number`, putting back the screen under it when `refresh`.
+  // Removes the newest window `number`, putting back the screen under it when `refresh`
+  // (when not, what it shows stays on the screen).
   // A number that is not open is ignored; one outside 1..127 is error 1209.
   void remove(int number, bool refresh = true);
   // Removes the active window; the one beneath it becomes active.
@@ -111,6 +114,8 @@ class WindowLayer {
   void field_attr(int row, int col, int len, int attr);
 
   void set_cursor(int row, int col);  // 1202 outside the interior
+  // Where the next character goes, inside the interior: after a write up to the last
+  // column it stays on that column until the next character wraps.
   Position cursor() const;
   // Where the hardware cursor stands on the screen.
   Position screen_cursor() const;
@@ -119,11 +124,17 @@ class WindowLayer {
   Rectangle interior() const { return interior_of(active_window().params); }
 
  private:
+  // Which window painted a screen cell last: each window's own number for it, never reused;
+  // 0 for the plain screen.
+  using Owner = std::uint32_t;
+
   struct Window {
     WindowParams params;
+    Owner id = 0;
     std::vector<Cell> under;                 // the screen under its box when it opened
+    std::vector<Owner> under_owners;         // and who had painted each of those cells
     std::optional<std::vector<Cell>> image;  // its box when it was last shifted away from
-    Position cursor;
+    Position cursor;  // past the last column while a wrap waits for the next character
   };
 
   Window& active_window();
@@ -132,13 +143,22 @@ class WindowLayer {
   void check_number(int number) const;
 
   std::vector<Cell> save_box(const WindowParams& p) const;
-  void restore_box(const WindowParams& p, const std::vector<Cell>& cells);
-  void draw_frame(const WindowParams& p);
+  std::vector<Owner> save_owners(const WindowParams& p) const;
+  void restore_image(const Window& w);
+  void take_off_screen(std::size_t index, bool refresh);
+  void paint(int row, int col, Cell cell, Owner owner);
+  Owner& owner_at(int row, int col);
+  // Marks `len` cells of a row, from `row`, `col`, as painted by `owner`.
+  void own(int row, int col, int len, Owner owner);
+  std::size_t cell_index(int row, int col) const;
+  void draw_frame(const Window& w);
   void put(const Window& w, int row, int col, std::uint8_t ch);
   void scroll_window(Window& w, int rows, int cols);
   void write_char(Window& w, std::uint8_t ch);
 
   ScreenBuffer screen_;
+  std::vector<Owner> owners_;  // for every cell of the screen
+  Owner next_id_ = 1;
   Window plain_;  // the plain screen, active while no window is
   std::vector<Window> stack_;
   std::optional<std::size_t> active_;  // index into stack_; nothing = the plain screen

@@ -1,47 +1,34 @@
 #include "platform/sound/alsa_output.h"
 
-#include <alsa/asoundlib.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
+
+#include "platform/sound/alsa_pcm.h"
 
 namespace platform {
 
 namespace {
 
-// About a tenth of a second queued on the card: enough to ride out a busy moment, short
-// enough that a key pressed during a note is not kept waiting.
-constexpr unsigned kLatencyMicroseconds = 100'000;
 // A tone counts as heard once this little of it is left queued, so the next tone is written
 // while the stream is still running and follows without a gap.
-constexpr long kLowWaterMilliseconds = 20;
+constexpr std::int64_t kLowWaterMilliseconds = 20;
 // A device that takes no sample for this long is given up for silence.
 constexpr int kStallMilliseconds = 1000;
 // How much longer than its queue should take the device may be waited for.
 constexpr int kGraceMilliseconds = 200;
-// Recoveries from an underrun or suspend allowed within one write before giving up.
+// Recoveries from an underrun or suspend allowed within one write before giving up. A
+// signal (a resize, say) that cuts a call short is no failure and does not count.
 constexpr int kMaxRecoveries = 8;
 constexpr std::size_t kSilenceBlock = 2048;
 
-// ALSA reports through this handler instead of printing to standard error, which is the
-// terminal the screen is drawn on.
-void swallow_alsa_message(const char*, int, const char*, int, const char*, ...) {}
-
 }  // namespace
 
-struct AlsaOutput::Pcm {
-  explicit Pcm(snd_pcm_t* opened) : handle(opened) {}
-  ~Pcm() { snd_pcm_close(handle); }
-  Pcm(const Pcm&) = delete;
-  Pcm& operator=(const Pcm&) = delete;
-  snd_pcm_t* handle;
-};
-
 AlsaOutput::AlsaOutput(std::string device, int sample_rate, Sleeper sleep)
-    : device_(std::move(device)), silent_(sample_rate, sleep), sleep_(std::move(sleep)) {
-  snd_lib_error_set_handler(swallow_alsa_message);
-}
+    : AlsaOutput([device = std::move(device)](int rate) { return open_alsa_pcm(device, rate); }, sample_rate,
+                 std::move(sleep)) {}
+
+AlsaOutput::AlsaOutput(PcmOpener open, int sample_rate, Sleeper sleep)
+    : open_(std::move(open)), silent_(sample_rate, sleep), sleep_(std::move(sleep)) {}
 
 AlsaOutput::~AlsaOutput() {
   // Let the last few milliseconds of the last tone play out before the device closes.
@@ -49,64 +36,64 @@ AlsaOutput::~AlsaOutput() {
 }
 
 bool AlsaOutput::open_once() {
-  if (tried_to_open_) return pcm_ != nullptr;
-  tried_to_open_ = true;
-  snd_pcm_t* handle = nullptr;
-  // Non-blocking, so a device held by another program fails at once rather than hanging.
-  if (snd_pcm_open(&handle, device_.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
-    return false;
+  if (!tried_to_open_) {
+    tried_to_open_ = true;
+    pcm_ = open_(sample_rate());
   }
-  auto pcm = std::make_unique<Pcm>(handle);
-  if (snd_pcm_set_params(handle, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
-                         static_cast<unsigned>(sample_rate()), 1, kLatencyMicroseconds) < 0) {
-    return false;
-  }
-  pcm_ = std::move(pcm);
-  return true;
+  return pcm_ != nullptr;
 }
 
-void AlsaOutput::give_up() { pcm_.reset(); }
-
-bool AlsaOutput::write(std::span<const std::int16_t> samples) {
-  snd_pcm_t* handle = pcm_->handle;
+bool AlsaOutput::write(std::span<const std::int16_t>& samples) {
   int recoveries = 0;
   // Underruns (the stream ran dry while the program waited for a key) and suspends are
   // routine: the stream is prepared again and the write goes on.
-  auto recovered = [&](long error) {
-    return ++recoveries <= kMaxRecoveries && snd_pcm_recover(handle, static_cast<int>(error), 1) >= 0;
-  };
+  auto recovered = [&](int error) { return ++recoveries <= kMaxRecoveries && pcm_->recover(error); };
   // A stream starts by itself only once its queue is full; a short tone never fills it.
-  auto start_if_waiting = [&] {
-    return snd_pcm_state(handle) != SND_PCM_STATE_PREPARED || snd_pcm_start(handle) >= 0;
-  };
+  auto start_if_waiting = [&] { return !pcm_->waiting_to_start() || pcm_->start(); };
   while (!samples.empty()) {
-    snd_pcm_sframes_t written = snd_pcm_writei(handle, samples.data(), samples.size());
-    if (written > 0) {
-      samples = samples.subspan(static_cast<std::size_t>(written));
-    } else if (written == 0 || written == -EAGAIN) {
-      // The queue is full: wait for room, giving up on a device that takes nothing.
-      if (!start_if_waiting()) return false;
-      int ready = snd_pcm_wait(handle, kStallMilliseconds);
-      if (ready == 0 || (ready < 0 && !recovered(ready))) return false;
-    } else if (!recovered(written)) {
-      return false;
+    const PcmResult written = pcm_->write(samples);
+    switch (written.status) {
+      case PcmStatus::done:
+        samples = samples.subspan(std::min(written.frames, samples.size()));
+        break;
+      case PcmStatus::interrupted:
+        break;  // a signal, not the device: the same write again
+      case PcmStatus::full: {
+        // Wait for room, giving up on a device that takes nothing.
+        if (!start_if_waiting()) return false;
+        const PcmResult ready = wait_for_room();
+        if (ready.status == PcmStatus::full) return false;
+        if (ready.status == PcmStatus::failed && !recovered(ready.error)) return false;
+        break;
+      }
+      case PcmStatus::failed:
+        if (!recovered(written.error)) return false;
+        break;
     }
   }
   return start_if_waiting();
 }
 
-void AlsaOutput::wait_until_queued_at_most(long frames) {
-  snd_pcm_t* handle = pcm_->handle;
-  snd_pcm_sframes_t queued = 0;
-  // An error means the stream has run dry or stopped: everything has been heard.
-  if (snd_pcm_delay(handle, &queued) < 0 || queued <= frames) return;
+PcmResult AlsaOutput::wait_for_room() {
+  PcmResult ready;
+  do {
+    ready = pcm_->wait_for_room(kStallMilliseconds);
+  } while (ready.status == PcmStatus::interrupted);
+  return ready;
+}
+
+void AlsaOutput::wait_until_queued_at_most(std::int64_t frames) {
+  // Nothing queued to tell means the stream has run dry or stopped: everything has been heard.
+  std::optional<std::int64_t> queued = pcm_->queued();
+  if (!queued || *queued <= frames) return;
   // Never longer than the queue should take to play, and a margin: a device whose clock
   // runs slow or has stopped cannot hold the program up beyond that.
-  auto deadline = std::chrono::steady_clock::now() + duration_of(queued - frames, sample_rate()) +
+  auto deadline = std::chrono::steady_clock::now() + duration_of(*queued - frames, sample_rate()) +
                   std::chrono::milliseconds(kGraceMilliseconds);
   while (std::chrono::steady_clock::now() < deadline) {
-    sleep_(duration_of(queued - frames, sample_rate()));
-    if (snd_pcm_delay(handle, &queued) < 0 || queued <= frames) return;
+    sleep_(duration_of(*queued - frames, sample_rate()));
+    queued = pcm_->queued();
+    if (!queued || *queued <= frames) return;
   }
 }
 
@@ -117,8 +104,8 @@ void AlsaOutput::play(std::span<const std::int16_t> samples) {
     return;
   }
   if (!write(samples)) {
-    // The device has failed: silence from here on, keeping the time of what was left.
-    give_up();
+    // The device has failed: silence from here on, for the part of the tone it never took.
+    pcm_.reset();
     silent_.play(samples);
     return;
   }
@@ -128,7 +115,7 @@ void AlsaOutput::play(std::span<const std::int16_t> samples) {
 void AlsaOutput::rest(std::int64_t frames) {
   // Silence is written to a stream that is still running, so the note after the pause
   // keeps to the card's clock; an idle device is not woken up for it.
-  if (!pcm_ || snd_pcm_state(pcm_->handle) != SND_PCM_STATE_RUNNING) {
+  if (!pcm_ || !pcm_->running()) {
     silent_.rest(frames);
     return;
   }

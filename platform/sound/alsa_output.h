@@ -1,12 +1,14 @@
 #pragma once
-// Sound on the sound card through ALSA. The device is opened at the first tone, so a run
-// that plays nothing never touches it, and stays open with the stream running from note to
-// note; the card's own clock times every tone. Where no device can be opened, or one stops
-// working, sound falls back to silence that takes the same time. ALSA's diagnostics are
-// swallowed: nothing it would print may reach the terminal the program draws on.
+// Sound on the sound card through a PCM stream (ALSA's, in the program). The device is
+// opened at the first tone, so a run that plays nothing never touches it, and stays open
+// with the stream running from note to note; the card's own clock times every tone. Where
+// no device can be opened, or one stops working, sound falls back to silence that takes
+// the same time: a device that fails part-way through a note leaves only the part it never
+// took to pass in silence.
 #include <memory>
 #include <string>
 
+#include "platform/sound/pcm.h"
 #include "platform/sound/silent_output.h"
 #include "platform/sound/sound_output.h"
 
@@ -14,8 +16,11 @@ namespace platform {
 
 class AlsaOutput : public SoundOutput {
  public:
+  // On the ALSA device `device`.
   explicit AlsaOutput(std::string device = "default", int sample_rate = kSoundSampleRate,
                       Sleeper sleep = sleep_steadily);
+  // On the stream that `open` gives.
+  AlsaOutput(PcmOpener open, int sample_rate, Sleeper sleep);
   ~AlsaOutput() override;
   AlsaOutput(const AlsaOutput&) = delete;
   AlsaOutput& operator=(const AlsaOutput&) = delete;
@@ -28,15 +33,16 @@ class AlsaOutput : public SoundOutput {
   bool device_open() const { return pcm_ != nullptr; }
 
  private:
-  struct Pcm;  // the open device; closes it when it goes
-
   bool open_once();
-  // Queues `samples` and sees the stream running; false when the device has failed.
-  bool write(std::span<const std::int16_t> samples);
-  void wait_until_queued_at_most(long frames);
-  void give_up();
+  // Queues `samples` and sees the stream running, dropping from the front of `samples`
+  // what the device takes. False when the device has failed; `samples` then holds what it
+  // never took.
+  bool write(std::span<const std::int16_t>& samples);
+  // Waits for room in the queue, through any signals that cut the wait short.
+  PcmResult wait_for_room();
+  void wait_until_queued_at_most(std::int64_t frames);
 
-  std::string device_;
+  PcmOpener open_;
   bool tried_to_open_ = false;
   std::unique_ptr<Pcm> pcm_;
   SilentOutput silent_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <vector>
 
 namespace platform {
@@ -45,11 +46,13 @@ std::vector<unsigned char> header_bytes(int sample_rate, std::int64_t frames) {
 }  // namespace
 
 std::optional<WavFile> WavFile::create(const std::string& path, int sample_rate) {
+  if (sample_rate <= 0) {
+    errno = EINVAL;
+    return std::nullopt;
+  }
   std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "wb"));
-  if (!file || sample_rate <= 0) return std::nullopt;
-  WavFile wav(std::move(file), sample_rate);
-  if (!wav.write_header()) return std::nullopt;
-  return wav;
+  if (!file) return std::nullopt;
+  return WavFile(std::move(file), sample_rate);
 }
 
 bool WavFile::write_header() {
@@ -62,7 +65,10 @@ bool WavFile::write_header() {
 bool WavFile::append(std::span<const std::int16_t> samples) {
   if (samples.empty()) return true;
   auto count = static_cast<std::int64_t>(samples.size());
-  if ((frames_ + count) * kBytesPerFrame > kMaxDataBytes) return false;
+  if ((frames_ + count) * kBytesPerFrame > kMaxDataBytes) {
+    errno = EFBIG;
+    return false;
+  }
   std::vector<unsigned char> bytes;
   bytes.reserve(samples.size() * kBytesPerFrame);
   for (std::int16_t sample : samples) put_le(bytes, static_cast<std::uint16_t>(sample), 2);

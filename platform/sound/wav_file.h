@@ -1,7 +1,8 @@
 #pragma once
 // A 16-bit mono PCM WAV file that grows as samples are appended. The header's sizes are
 // rewritten and the file flushed after every append, so whatever has been written so far is
-// a complete, playable file even if the process is killed.
+// a complete, playable file even if the process is killed. Where an operation fails, errno
+// says why.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -13,8 +14,12 @@ namespace platform {
 
 class WavFile {
  public:
-  // Creates `path`, or empties it, holding no samples yet; nothing when it cannot be.
+  // Creates `path`, or empties it; nothing when it cannot be. The file is empty until
+  // write_header() or the first append.
   static std::optional<WavFile> create(const std::string& path, int sample_rate);
+
+  // Writes the header for the samples so far and flushes; false when the write fails.
+  bool write_header();
 
   // Appends `samples`, or as many zero samples as `frames` says; false when the write
   // fails or the file would outgrow what a WAV header can describe.
@@ -31,7 +36,6 @@ class WavFile {
 
   WavFile(std::unique_ptr<std::FILE, Closer> file, int sample_rate)
       : file_(std::move(file)), sample_rate_(sample_rate) {}
-  bool write_header();
 
   std::unique_ptr<std::FILE, Closer> file_;
   int sample_rate_;

@@ -222,6 +222,20 @@ TEST(TerminalRenderer, ASmallTerminalShowsANoticeAndTheWholeScreenOnceLargeEnoug
   EXPECT_EQ(tiny.glyph(0, 19), U't');  // "Please enlarge the t"
 }
 
+TEST(TerminalRenderer, AScreenOfAnotherSizeIsSentWholeWithItsColoursAgain) {
+  TerminalRenderer renderer(ColourDepth::Indexed256, true, {50, 80});
+  VirtualTerminal vt(50, 80);
+  ScreenBuffer first({25, 80});
+  first.fill(Cell{'a', 0x1E});
+  vt.feed(renderer.render(first, {}, kHidden));
+  // The same colours throughout: after the clear resets them, the first cell painted must
+  // set them again, though they are the ones the renderer last sent.
+  ScreenBuffer taller({43, 80});
+  taller.fill(Cell{'b', 0x1E});
+  vt.feed(renderer.render(taller, {}, kHidden));
+  expect_shows(vt, taller, ColourDepth::Indexed256);
+}
+
 TEST(TerminalRenderer, ALargerTerminalShowsTheScreenAtItsTopLeft) {
   TerminalRenderer renderer(ColourDepth::Ansi8, false, {30, 100});
   VirtualTerminal vt(30, 100);
