@@ -343,6 +343,8 @@ Position WindowLayer::cursor() const {
   return {at.row, std::min(at.col, interior().size.cols - 1)};
 }
 
+bool WindowLayer::wrap_pending() const { return active_window().cursor.col >= inner_width(); }
+
 Position WindowLayer::screen_cursor() const {
   const Position origin = interior().origin;
   const Position at = cursor();
