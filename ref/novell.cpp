@@ -37,7 +37,8 @@ void title_box(platform::Platform& platform, const Databases& databases, std::st
   const int frame_attr = def != nullptr ? def->fields[3].as_int() : kDefaultTitleAttr;
   const int height = platform::integer::add(count_substring(text, "\n"), kRowsBesideLineBreaks);
   windows.open(platform::WindowParams{window::kTitleBox, screen_attr, frame_attr, "", 0, 0, height,
-                                      windows.screen_size().cols, true, kTitleCentred, kSingleLineBorder});
+                                      windows.screen_size().cols, true, platform::kCentredTitle,
+                                      platform::kSingleBorder});
   windows.write(text);
 }
 

@@ -343,7 +343,7 @@ Position WindowLayer::cursor() const {
   return {at.row, std::min(at.col, interior().size.cols - 1)};
 }
 
-bool WindowLayer::wrap_pending() const { return active_window().cursor.col >= inner_width(); }
+bool WindowLayer::wrap_pending() const { return active_window().cursor.col >= interior().size.cols; }
 
 Position WindowLayer::screen_cursor() const {
   const Position origin = interior().origin;
