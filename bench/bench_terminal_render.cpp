@@ -21,11 +21,11 @@
 namespace {
 
 using platform::Cell;
-using platform::CursorState;
+using platform::CursorShape;
 using platform::ScreenBuffer;
 
 constexpr int kMenuTop = 3, kMenuLeft = 2, kMenuLines = 12, kMenuWidth = 20;
-constexpr CursorState kHiddenCursor{0, 0, 32, 0};
+constexpr CursorShape kHiddenCursor{32, 0};
 
 // A shaded backdrop with a framed-looking 12-line menu, its highlight on `highlight`.
 ScreenBuffer menu_screen(int highlight) {
@@ -50,25 +50,25 @@ std::size_t two_line_repaint_bytes(const ScreenBuffer& screen, int a, int b) {
   for (int row : {a, b}) {
     for (int c = 0; c < screen.cols(); ++c) unknown.at(row, c) = Cell{0, 0};
   }
-  renderer.render(unknown, kHiddenCursor);
-  return renderer.render(screen, kHiddenCursor).size();
+  renderer.render(unknown, {}, kHiddenCursor);
+  return renderer.render(screen, {}, kHiddenCursor).size();
 }
 
 // Bytes of the first highlight move after a complete frame. (Later moves back and forth
 // can be cheaper still: the colours left from the previous move may fit the next line.)
 std::size_t highlight_move_bytes(const ScreenBuffer& before, const ScreenBuffer& after) {
   platform::TerminalRenderer renderer(platform::ColourDepth::Indexed256, true, {25, 80});
-  renderer.render(before, kHiddenCursor);
-  return renderer.render(after, kHiddenCursor).size();
+  renderer.render(before, {}, kHiddenCursor);
+  return renderer.render(after, {}, kHiddenCursor).size();
 }
 
 void BM_HighlightMove(benchmark::State& state) {
   platform::TerminalRenderer renderer(platform::ColourDepth::Indexed256, true, {25, 80});
   const ScreenBuffer frames[2] = {menu_screen(4), menu_screen(5)};
-  renderer.render(frames[0], kHiddenCursor);
+  renderer.render(frames[0], {}, kHiddenCursor);
   int next = 1;
   for (auto _ : state) {
-    std::string out = renderer.render(frames[next], kHiddenCursor);
+    std::string out = renderer.render(frames[next], {}, kHiddenCursor);
     benchmark::DoNotOptimize(out);
     next = 1 - next;
   }
@@ -124,7 +124,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     platform::Terminal terminal(pty.slave(), pty.slave());
-    terminal.present(screen, CursorState{});
+    terminal.present(screen, {}, {});
     ::tcdrain(pty.slave());
     auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
     state.SetIterationTime(elapsed.count());

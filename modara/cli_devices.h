@@ -7,7 +7,7 @@ namespace modara {
 
 class NoDisplay : public platform::Display {
  public:
-  void present(const platform::ScreenBuffer&, const platform::CursorState&) override {}
+  void present(const platform::ScreenBuffer&, platform::Position, platform::CursorShape) override {}
 };
 
 class NoKeyboard : public platform::Keyboard {

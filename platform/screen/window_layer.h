@@ -39,7 +39,7 @@ inline constexpr int kMaxWindows = 49;
 
 struct WindowParams {
   int number = 1;
-  int screen_attr = 7;
+  int screen_attr = kPlainAttr;
   int frame_attr = 0;
   std::string title;
   int row = 0;
@@ -51,6 +51,16 @@ struct WindowParams {
   BorderChars border = kSingleBorder;
   friend bool operator==(const WindowParams&, const WindowParams&) = default;
 };
+
+// A block of screen cells: its top-left corner and its size.
+struct Rectangle {
+  Position origin;
+  ScreenSize size;
+  friend bool operator==(const Rectangle&, const Rectangle&) = default;
+};
+
+// Where a window's contents go on the screen: inside its frame, or its whole box.
+Rectangle interior_of(const WindowParams& params);
 
 class WindowLayer {
  public:
@@ -113,9 +123,8 @@ class WindowLayer {
   // Where the hardware cursor stands on the screen.
   Position screen_cursor() const;
 
-  // The interior's size of the active window.
-  int inner_height() const;
-  int inner_width() const;
+  // The active window's interior.
+  Rectangle interior() const { return interior_of(active_window().params); }
 
  private:
   // Which window painted a screen cell last: each window's own number for it, never reused;
