@@ -40,7 +40,7 @@ int Application::run() {
                                       platform::kDoubleBorder});
   ref::fill_window(platform_, kShadeChar);
   windows.open(ref::window::kResults, ref::attr::kResults, ref::attr::kResultsFrame, " Results", 16, 1, 7, 78);
-  windows.open(ref::window::kFormulaLine, ref::attr::kFormulaLine, ref::attr::kNoFrame, "", 24, 0, 1, 80);
+  windows.open(ref::window::kFormulaLine, ref::attr::kFormulaLine, platform::kNoFrame, "", 24, 0, 1, 80);
   platform_.write(kFormulaText);
   ref::status_line(platform_, ref::attr::kStatusLine, kStatusText);
 

@@ -30,7 +30,6 @@ inline constexpr int kStatusLine = 48;      // black on cyan
 inline constexpr int kFormulaLine = 48;     // black on cyan, like the status line
 inline constexpr int kMessageBox = 79;      // bright white on red
 inline constexpr int kInformationBox = 114; // green on light grey
-inline constexpr int kNoFrame = 0;
 }  // namespace attr
 
 }  // namespace ref

@@ -57,7 +57,7 @@ std::optional<std::size_t> WindowLayer::find(int number) const {
 }
 
 void WindowLayer::check_number(int number) const {
-  if (number < 1 || number > 127) {
+  if (number < kFirstWindowNumber || number > kLastWindowNumber) {
     fail(error::kBadWindowNumber, "window number " + std::to_string(number) + " is outside 1 to 127");
   }
 }
@@ -139,7 +139,7 @@ void WindowLayer::go_to(int number) {
 }
 
 void WindowLayer::remove(int number, bool refresh) {
-  if (number < 1 || number > 127) {
+  if (number < kFirstWindowNumber || number > kLastWindowNumber) {
     fail(error::kBadRemoveNumber, "remove window " + std::to_string(number) + ": outside 1 to 127");
   }
   std::optional<std::size_t> index = find(number);

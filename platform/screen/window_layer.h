@@ -36,11 +36,16 @@ inline const BorderChars kSingleBorder = "\xDA\xBF\xC0\xD9\xC4\xB3";
 inline const BorderChars kDoubleBorder = "\xC9\xBB\xC8\xBC\xCD\xBA";
 inline constexpr int kCentredTitle = 255;
 inline constexpr int kMaxWindows = 49;
+// Window numbers name a window's role; they run from 1 to 127.
+inline constexpr int kFirstWindowNumber = 1;
+inline constexpr int kLastWindowNumber = 127;
+// A frame attribute of 0 draws no frame: the window's interior is the whole box.
+inline constexpr int kNoFrame = 0;
 
 struct WindowParams {
   int number = 1;
   int screen_attr = kPlainAttr;
-  int frame_attr = 0;
+  int frame_attr = kNoFrame;
   std::string title;
   int row = 0;
   int col = 0;
