@@ -76,18 +76,31 @@ std::optional<char> escaped(char c, char quote) {
   return std::nullopt;
 }
 
+// Raised instead of an error when the start of a line has run out before the parse could
+// tell whether the line is good.
+struct StartRanOut {};
+
 // Reads one line from left to right with a cursor into it; columns in error messages count
 // from the line's first character.
+//
+// The parser only moves forward, and only looks at the characters up to its cursor: what
+// lies beyond cannot change the outcome until the cursor has reached the end. So when the
+// text is only the start of a line (`start_only`), a fault found before the end is the
+// line's fault whatever follows, and one found at the end is not yet a fault.
 class LineParser {
  public:
   LineParser(const FactSection& section, std::string_view line, const LinePlace& place,
-             std::vector<std::int16_t>& integers)
+             std::vector<std::int16_t>& integers, bool start_only = false)
       : section_(section),
         place_(place),
         integers_(integers),
         begin_(line.data()),
         end_(line.data() + line.size()),
-        cur_(begin_) {}
+        cur_(begin_),
+        start_only_(start_only) {}
+
+  // Whether the parse has looked at everything up to the end of the text.
+  bool reached_end() const { return cur_ == end_; }
 
   // The kind named at the start of the line.
   const KindDecl& parse_kind() {
@@ -117,6 +130,7 @@ class LineParser {
   // enough to be inlined.
   [[noreturn, gnu::cold, gnu::noinline]]
   void fail_at(const char* where, int number, const std::string& message) const {
+    if (start_only_ && cur_ == end_) throw StartRanOut{};
     throw RunTimeError(number, std::string(place_.source_name) + ", line " +
                                    std::to_string(place_.line_number) + ", column " +
                                    std::to_string(where - begin_ + 1) + ": " + message);
@@ -339,6 +353,7 @@ class LineParser {
   const char* const begin_;
   const char* const end_;
   const char* cur_;
+  const bool start_only_;
 };
 
 }  // namespace
@@ -347,6 +362,20 @@ void FactLineParser::add(std::string_view line, const LinePlace& place) {
   LineParser parser(section_, line, place, integers_);
   const KindDecl& kind = parser.parse_kind();
   section_.append_declared(kind, Fact{kind.name, parser.parse_fields(kind)});
+}
+
+FactLineParser::Start FactLineParser::add_start(std::string_view start, const LinePlace& place) {
+  LineParser parser(section_, start, place, integers_, true);
+  try {
+    const KindDecl& kind = parser.parse_kind();
+    std::vector<Value> fields = parser.parse_fields(kind);
+    // A fact that ends at the very end could still take an argument list after its name.
+    if (parser.reached_end()) return Start::Undecided;
+    section_.append_declared(kind, Fact{kind.name, std::move(fields)});
+    return Start::CompleteFact;
+  } catch (const StartRanOut&) {
+    return Start::Undecided;
+  }
 }
 
 }  // namespace platform

@@ -27,6 +27,15 @@ class FactLineParser {
   // message names the source, line and column and says what was expected there.
   void add(std::string_view line, const LinePlace& place);
 
+  // What the start of a line, whose rest has not been read yet, shows.
+  enum class Start {
+    CompleteFact,  // its fact is complete and has been appended; the rest is a comment
+    Undecided,     // the rest decides; nothing has been appended
+  };
+  // Parses the start of a line as far as it goes. A fault that no rest of the line could
+  // mend raises its error at once, with the message that the whole line would give.
+  Start add_start(std::string_view start, const LinePlace& place);
+
  private:
   FactSection& section_;
   std::vector<std::int16_t> integers_;  // the list of integers being read
