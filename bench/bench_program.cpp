@@ -42,14 +42,26 @@ void type_and_settle(PtyProgram& program, const std::string& keys) {
   }
 }
 
+// Whether the program has started and shown its first frame; the benchmark is skipped if not.
+bool shows_first_frame(PtyProgram& program, benchmark::State& state) {
+  if (program.started() && program.wait_for(kStatusText)) return true;
+  state.SkipWithError("the program showed no first frame");
+  return false;
+}
+
+// Ends the benchmark unless the session ended with exit code 0, and gives its end.
+std::optional<bench_support::ProgramEnd> ended_well(PtyProgram& program, benchmark::State& state) {
+  std::optional<bench_support::ProgramEnd> end = program.wait_end();
+  if (end && end->exit_code == 0) return end;
+  state.SkipWithError("the session did not end with exit code 0");
+  return std::nullopt;
+}
+
 void BM_StartupToFirstFrame(benchmark::State& state) {
   CatalogueFolder folder(0, MODARA_DATA_DIR);
   for (auto _ : state) {
     PtyProgram program(MODARA_BINARY, {"-q"}, folder.dir().string());
-    if (!program.started() || !program.wait_for(kStatusText)) {
-      state.SkipWithError("the program showed no first frame");
-      return;
-    }
+    if (!shows_first_frame(program, state)) return;
     const std::chrono::duration<double> elapsed = bench_support::Clock::now() - program.start_time();
     state.SetIterationTime(elapsed.count());
     program.type(kEsc);
@@ -68,10 +80,7 @@ void BM_PeakMemoryBrowsingEveryOption(benchmark::State& state) {
   CatalogueFolder folder(0, MODARA_DATA_DIR);
   for (auto _ : state) {
     PtyProgram program(MODARA_BINARY, {"-q"}, folder.dir().string());
-    if (!program.started() || !program.wait_for(kStatusText)) {
-      state.SkipWithError("the program showed no first frame");
-      return;
-    }
+    if (!shows_first_frame(program, state)) return;
     for (int option = 1; option <= 8; ++option) {
       if (option > 1) type_and_settle(program, kDown);
       for (const std::string& keys : {kEnter, kEnter, kEnter, kEnd + kEnter, kPgUp + kEnter, kEsc, kEsc}) {
@@ -79,11 +88,8 @@ void BM_PeakMemoryBrowsingEveryOption(benchmark::State& state) {
       }
     }
     program.type(kEsc);
-    const std::optional<bench_support::ProgramEnd> end = program.wait_end();
-    if (!end || end->exit_code != 0) {
-      state.SkipWithError("the session did not end with exit code 0");
-      return;
-    }
+    const std::optional<bench_support::ProgramEnd> end = ended_well(program, state);
+    if (!end) return;
     // Each option has written its three displays to its print file.
     for (const char* print_file : {"scales.prt", "chords.prt", "riffs.prt", "songs.prt"}) {
       if (std::filesystem::file_size(folder.dir() / print_file) == 0) {
@@ -102,16 +108,10 @@ void BM_PeakMemoryLargeCatalogueSession(benchmark::State& state) {
   CatalogueFolder folder(kLargeCatalogueItems);
   for (auto _ : state) {
     PtyProgram program(MODARA_BINARY, {"-q"}, folder.dir().string());
-    if (!program.started() || !program.wait_for(kStatusText)) {
-      state.SkipWithError("the program showed no first frame");
-      return;
-    }
+    if (!shows_first_frame(program, state)) return;
     for (const std::string& keys : {kEnter, kEnter, kEnd + kEnter, kEsc, kEsc, kEsc}) type_and_settle(program, keys);
-    const std::optional<bench_support::ProgramEnd> end = program.wait_end();
-    if (!end || end->exit_code != 0) {
-      state.SkipWithError("the session did not end with exit code 0");
-      return;
-    }
+    const std::optional<bench_support::ProgramEnd> end = ended_well(program, state);
+    if (!end) return;
     report_peak(state, end->peak_rss_kib);
   }
 }
