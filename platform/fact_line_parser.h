@@ -37,8 +37,13 @@ class FactLineParser {
   Start add_start(std::string_view start, const LinePlace& place);
 
  private:
+  class LineParser;
+
   FactSection& section_;
+  // Working storage reused from line to line.
   std::vector<std::int16_t> integers_;  // the list of integers being read
+  std::vector<Slot> slots_;             // the fields of the fact being read
+  const KindDecl* last_kind_ = nullptr; // the kind of the line before
 };
 
 }  // namespace platform

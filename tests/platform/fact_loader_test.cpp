@@ -11,6 +11,7 @@
 #include <future>
 #include <optional>
 
+#include "fact_values.h"
 #include "temp_folder.h"
 
 #include "platform/error_numbers.h"
@@ -53,15 +54,15 @@ Value ints(std::initializer_list<int> values) {
 Value term(std::string functor, std::vector<Value> args = {}) {
   return Term{std::move(functor), std::move(args)};
 }
-Fact fact(std::string kind, std::vector<Value> fields) {
+FactValues fact(std::string kind, std::vector<Value> fields) {
   return {std::move(kind), std::move(fields)};
 }
 
 // Every fact of the section, kind by kind in declaration order.
-std::vector<Fact> all_facts(const FactSection& section) {
-  std::vector<Fact> facts;
+std::vector<FactValues> all_facts(const FactSection& section) {
+  std::vector<FactValues> facts;
   for (const KindDecl& kind : section.kinds()) {
-    const std::vector<Fact>& of_kind = section.facts(kind.name);
+    const std::vector<FactValues> of_kind = values_of(section.facts(kind.name));
     facts.insert(facts.end(), of_kind.begin(), of_kind.end());
   }
   return facts;
@@ -94,7 +95,7 @@ class FactLoaderTest : public ::testing::Test {
 struct GoodCase {
   const char* name;
   std::string text;
-  std::vector<Fact> facts;
+  std::vector<FactValues> facts;
 };
 void PrintTo(const GoodCase& good, std::ostream* out) { *out << good.name; }
 
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"KindWithoutFields", "marker\nmarker()\nmarker() and a comment\n",
                  {fact("marker", {}), fact("marker", {}), fact("marker", {})}},
         GoodCase{"CharsAndNestedLists", "letter('\\n')\nletter('\xc4')\ngrid([[1,2],[],[ 3]])\n",
-                 {fact("grid", {List{ints({1, 2}), ints({}), ints({3})}}),
+                 {fact("grid", {Value(List{ints({1, 2}), ints({}), ints({3})})}),
                   fact("letter", {Char{'\n'}}), fact("letter", {Char{0xc4}})}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -243,13 +244,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FactLoaderTest, FactsBeforeABadLineStay) {
   EXPECT_THROW(load_fact_file(section_, write_file("tit(\"a\")\ntit(\"b\")\ntit(c)\n")),
                RunTimeError);
-  EXPECT_EQ(section_.facts("tit"), (std::vector<Fact>{fact("tit", {"a"}), fact("tit", {"b"})}));
+  EXPECT_EQ(values_of(section_.facts("tit")), (std::vector<FactValues>{fact("tit", {"a"}), fact("tit", {"b"})}));
 }
 
 TEST_F(FactLoaderTest, LoadingAppendsToWhatIsThere) {
-  section_.add(fact("tit", {"old"}));
+  section_.add("tit", {"old"});
   load_fact_file(section_, write_file("tit(\"new\")\n"));
-  EXPECT_EQ(section_.facts("tit"), (std::vector<Fact>{fact("tit", {"old"}), fact("tit", {"new"})}));
+  EXPECT_EQ(values_of(section_.facts("tit")), (std::vector<FactValues>{fact("tit", {"old"}), fact("tit", {"new"})}));
 }
 
 TEST_F(FactLoaderTest, LongLinesAndManyLines) {
@@ -280,7 +281,7 @@ TEST_F(FactLoaderTest, LinesAcrossChunkEnds) {
     load_fact_file(section_, write_file(text));
     ASSERT_EQ(section_.facts("tit").size(), 3U) << cr_at;
     EXPECT_EQ(section_.facts("tit")[0].fields[0].as_string().size(), cr_at - head.size() - tail.size());
-    EXPECT_EQ(section_.facts("tit")[2], fact("tit", {"c"})) << "the end-of-file mark ends the last line";
+    EXPECT_EQ(values_of(section_.facts("tit")[2]), fact("tit", {"c"})) << "the end-of-file mark ends the last line";
     const std::optional<RunTimeError> error =
         error_from([&] { load_fact_file(section_, write_file(first + "\r\n\r\n")); });
     ASSERT_TRUE(error);
@@ -346,7 +347,7 @@ TEST_F(FactLoaderTest, AFactMustEndWithinTheLineLimit) {
   const std::string spaces(kMaxFactLineBytes - head.size() - tail.size(), ' ');
   FactSection section = make_section();
   load_fact_file(section, write_file(head + spaces + tail + "\r\n"));
-  EXPECT_EQ(all_facts(section), (std::vector<Fact>{fact("scale", {"x", ints({1})})}));
+  EXPECT_EQ(all_facts(section), (std::vector<FactValues>{fact("scale", {"x", ints({1})})}));
   EXPECT_EQ(error_from([&] { load_fact_file(section, write_file(head + spaces + " " + tail)); })->number(),
             error::kFactSyntax);
 }
@@ -415,12 +416,12 @@ TEST(FactLineFeeder, ACommentAfterACompleteFactIsSkippedNotHeld) {
   }
   feeder.feed("\ntit(\"b\")");
   feeder.finish();
-  EXPECT_EQ(all_facts(section), (std::vector<Fact>{fact("tit", {"a"}), fact("tit", {"b"})}));
+  EXPECT_EQ(all_facts(section), (std::vector<FactValues>{fact("tit", {"a"}), fact("tit", {"b"})}));
 }
 
 // The outcome of loading: the facts, or the error's number and message.
 struct Outcome {
-  std::vector<Fact> facts;
+  std::vector<FactValues> facts;
   std::optional<std::pair<int, std::string>> error;
   friend bool operator==(const Outcome&, const Outcome&) = default;
 };
