@@ -1,5 +1,6 @@
-// A catalogue of 100,000 items through the item menu: loading the file, opening the menu,
-// and the keys that walk the whole list (End, PgDn, and a letter found only at its end).
+// A catalogue of 100,000 items with a tag each through the item menu: loading the file,
+// opening the menu, and the keys that walk the whole list (End, PgDn, and a letter found
+// only at its end).
 // Each key is timed together with the Enter that hands the choice back.
 #include <benchmark/benchmark.h>
 
@@ -65,6 +66,28 @@ void BM_LoadCatalogue(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond);
+
+// What choosing the option costs before its item menu waits for a key: the catalogue
+// loaded (tags indexed), its item names taken out, and the menu opened on them.
+void BM_LoadAndOpenMenu(benchmark::State& state) {
+  MenuBench bench;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench.catalogue.clear();
+    bench.names.clear();
+    state.ResumeTiming();
+    bench.catalogue.load(bench.folder.scales());
+    bench.names = bench.catalogue.item_names();
+    std::unique_ptr<ref::Longmenu> menu = bench.menu();
+    bench.devices.keyboard.push_char('\r');
+    benchmark::DoNotOptimize(menu->next());
+    state.PauseTiming();
+    bench.devices.keyboard.push_char('\x1b');
+    menu->next();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadAndOpenMenu)->Unit(benchmark::kMillisecond);
 
 void BM_OpenMenu(benchmark::State& state) {
   MenuBench bench;

@@ -1,6 +1,7 @@
 #include "platform/fact_line_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -98,7 +99,7 @@ class FactLineParser::LineParser {
         place_(place),
         integers_(owner.integers_),
         slots_(owner.slots_),
-        last_kind_(owner.last_kind_),
+        known_kinds_(owner.known_kinds_),
         begin_(line.data()),
         end_(line.data() + line.size()),
         cur_(begin_),
@@ -112,15 +113,17 @@ class FactLineParser::LineParser {
     if (begin_ == end_) fail("a fact; empty lines are not allowed");
     const std::string_view kind_name = read_name();
     if (kind_name.empty()) fail("a fact kind name at the start of the line");
-    // Lines of one kind tend to come together.
-    const KindDecl* kind =
-        last_kind_ != nullptr && last_kind_->name == kind_name ? last_kind_ : section_.find_kind(kind_name);
+    // Every line names a kind: the kinds met before are found by their first letter and
+    // length, without comparing against each declared name.
+    const KindDecl*& known = known_kinds_[(static_cast<unsigned char>(kind_name[0]) + 31 * kind_name.size()) %
+                                          known_kinds_.size()];
+    const KindDecl* kind = known != nullptr && known->name == kind_name ? known : section_.find_kind(kind_name);
     if (kind == nullptr) {
       fail_at(begin_, error::kFactSyntax,
               "unknown fact kind '" + std::string(kind_name) + "'; expected one of " +
                   joined_names(section_.kinds(), [](const KindDecl& k) { return k.name; }));
     }
-    last_kind_ = kind;
+    known = kind;
     return *kind;
   }
 
@@ -429,7 +432,7 @@ class FactLineParser::LineParser {
   const LinePlace& place_;
   std::vector<std::int16_t>& integers_;
   std::vector<Slot>& slots_;
-  const KindDecl*& last_kind_;
+  std::array<const KindDecl*, 64>& known_kinds_;
   const char* const begin_;
   const char* const end_;
   const char* cur_;

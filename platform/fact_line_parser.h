@@ -1,6 +1,7 @@
 #pragma once
 // Parses the lines of a fact file into facts of a section's declared kinds. The text form
 // is described with load_fact_file (platform/fact_loader.h).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -43,7 +44,7 @@ class FactLineParser {
   // Working storage reused from line to line.
   std::vector<std::int16_t> integers_;  // the list of integers being read
   std::vector<Slot> slots_;             // the fields of the fact being read
-  const KindDecl* last_kind_ = nullptr; // the kind of the line before
+  std::array<const KindDecl*, 64> known_kinds_{};  // kinds met, by first letter and length
 };
 
 }  // namespace platform
