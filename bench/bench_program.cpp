@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -69,6 +70,51 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Types each of `moves` and gives the most bytes and the mean the program sent for one.
+std::pair<std::size_t, double> move_bytes(PtyProgram& program, const std::vector<std::string>& moves) {
+  std::size_t most = 0;
+  std::size_t total = 0;
+  for (const std::string& move : moves) {
+    const std::size_t before = program.output_bytes();
+    type_and_settle(program, move);
+    const std::size_t bytes = program.output_bytes() - before;
+    most = std::max(most, bytes);
+    total += bytes;
+  }
+  return {most, static_cast<double>(total) / static_cast<double>(moves.size())};
+}
+
+// `count` moves down, then as many back up.
+std::vector<std::string> down_and_up(int count) {
+  std::vector<std::string> moves(static_cast<std::size_t>(count), kDown);
+  moves.insert(moves.end(), static_cast<std::size_t>(count), "\x1b[A");
+  return moves;
+}
+
+// The bytes the program sends for each highlight move within a page: in the main menu
+// down through its eight entries and back up, and in the item menu of "Scales" (whose
+// entries are wider) down through its first page and back.
+void BM_HighlightMoveOnTerminal(benchmark::State& state) {
+  CatalogueFolder folder(0, MODARA_DATA_DIR);
+  for (auto _ : state) {
+    PtyProgram program(MODARA_BINARY, {"-q"}, folder.dir().string());
+    if (!shows_first_frame(program, state)) return;
+    type_and_settle(program, "");
+    const auto [main_most, main_mean] = move_bytes(program, down_and_up(7));
+    type_and_settle(program, kEnter);
+    type_and_settle(program, kEnter);
+    const auto [item_most, item_mean] = move_bytes(program, down_and_up(11));
+    for (int esc = 0; esc < 2; ++esc) type_and_settle(program, kEsc);
+    program.type(kEsc);
+    if (!ended_well(program, state)) return;
+    state.counters["main_menu_move_bytes_max"] = static_cast<double>(main_most);
+    state.counters["main_menu_move_bytes_mean"] = main_mean;
+    state.counters["item_menu_move_bytes_max"] = static_cast<double>(item_most);
+    state.counters["item_menu_move_bytes_mean"] = item_mean;
+  }
+}
+BENCHMARK(BM_HighlightMoveOnTerminal)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void report_peak(benchmark::State& state, long peak_kib) {
   state.counters["peak_MiB"] = static_cast<double>(peak_kib) / 1024.0;

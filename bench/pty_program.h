@@ -70,6 +70,8 @@ class PtyProgram {
   PtyProgram& operator=(const PtyProgram&) = delete;
 
   bool started() const { return pid_ > 0; }
+  // The bytes of output read so far.
+  std::size_t output_bytes() const { return output_.size(); }
   Clock::time_point start_time() const { return started_; }
 
   // Reads the program's output until `text` has appeared in what came since the last
