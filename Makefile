@@ -3,9 +3,10 @@
 BUILD     ?= build
 RUN_DIR   ?= $(BUILD)/run
 CMAKE_ARGS ?=
+CTEST_ARGS ?=
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -19,16 +20,28 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The program reads its catalogues from, and writes its print files to, the current folder.
-run: build
-	@mkdir -p $(RUN_DIR)
-	@cp data/*.dat $(RUN_DIR)/
+# The build stays quiet here so that only the program shows; its log appears if it fails.
+RUN_DATA := $(patsubst data/%,$(RUN_DIR)/%,$(wildcard data/*.dat))
+
+run: configure $(RUN_DATA)
+	@cmake --build $(BUILD) -j $(JOBS) >$(BUILD)/build.log 2>&1 || { cat $(BUILD)/build.log; exit 1; }
 	@cd $(RUN_DIR) && exec $(abspath $(BUILD))/modara $(ARGS)
 
+# A catalogue is copied only where the working folder lacks it, so edits made there stay.
+$(RUN_DIR)/%.dat:
+	@mkdir -p $(RUN_DIR)
+	@cp data/$*.dat $@
+
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done
+
+# Each fuzz target for FUZZ_SECONDS (60 by default), built with clang into build-fuzz/.
+export FUZZ_SECONDS FUZZ_TARGETS
+fuzz: deps
+	@tools/fuzz
 
 clean:
 	rm -rf $(BUILD)

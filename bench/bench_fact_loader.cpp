@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/fact_loader.h"
+#include "platform/facts/fact_loader.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "catalogue_file.h"
 #include "modara/catalogue.h"
 #include "modara/item_tag.h"
-#include "platform/headless.h"
+#include "tests/support/headless.h"
 #include "platform/platform.h"
 #include "ref/longmenu.h"
 #include "ref/status.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "modara/application.h"
-#include "platform/headless.h"
 #include "platform/platform.h"
-#include "platform/terminal_capabilities.h"
-#include "platform/terminal_renderer.h"
+#include "platform/terminal/terminal_capabilities.h"
+#include "platform/terminal/terminal_renderer.h"
+#include "tests/support/headless.h"
 
 namespace {
 

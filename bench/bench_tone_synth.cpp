@@ -2,7 +2,7 @@
 // middle and high on the pitch ladder: low notes carry the most harmonics below Nyquist.
 #include <benchmark/benchmark.h>
 
-#include "platform/tone_synth.h"
+#include "platform/sound/tone_synth.h"
 
 namespace {
 

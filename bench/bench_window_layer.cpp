@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/window_layer.h"
+#include "platform/screen/window_layer.h"
 
 namespace {
 

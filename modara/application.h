@@ -2,7 +2,7 @@
 // What one run of the program shares: the platform, the catalogue store, and the (empty)
 // menu definitions the framework's menus consult.
 #include "modara/catalogue.h"
-#include "platform/fact_store.h"
+#include "platform/facts/fact_store.h"
 #include "ref/longmenu.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "modara/catalogue.h"
 
-#include "platform/fact_loader.h"
+#include "platform/facts/fact_loader.h"
 
 namespace modara {
 

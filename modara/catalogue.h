@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/fact_store.h"
-#include "platform/fact_text_index.h"
+#include "platform/facts/fact_store.h"
+#include "platform/facts/fact_text_index.h"
 
 namespace modara {
 

@@ -1,6 +1,7 @@
 // The program's entry: --help and --version, then the program on the real terminal and
 // sound card. This is the one place run-time errors are caught: by the time the report is
 // printed every file is closed and the terminal is given back.
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -9,8 +10,8 @@
 #include "modara/application.h"
 #include "platform/platform.h"
 #include "platform/run_time_error.h"
-#include "platform/sound_devices.h"
-#include "platform/terminal.h"
+#include "platform/sound/sound_devices.h"
+#include "platform/terminal/terminal.h"
 #include "ref/copyrite.h"
 
 namespace {
@@ -33,8 +34,12 @@ constexpr const char* kUsage =
     "Environment: MODARA_WAV=FILE records the sound into FILE (a WAV file) instead of playing it.\n";
 
 int run_program(const std::vector<std::string>& args) {
-  platform::SoundDevices sound = platform::make_sound_devices();
   platform::Terminal terminal;
+  // Notes and pauses wait on the terminal, which takes in the keys typed meanwhile. Declared
+  // after the terminal, the sound is destroyed first and can still wait while its last note
+  // ends.
+  platform::SoundDevices sound =
+      platform::make_sound_devices([&terminal](std::chrono::nanoseconds d) { terminal.wait_for(d); });
   platform::Platform platform(platform::Devices{terminal, terminal, *sound.speaker, *sound.clock}, args);
   modara::Application app(platform);
   const int code = app.run();

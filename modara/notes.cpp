@@ -22,14 +22,19 @@ constexpr std::array<DegreeEntry, 25> kDegreeTable = {{
     {-12, 19}, {12, 20}, {-13, 21}, {14, 22}, {-15, 23}, {15, 24}, {16, 25},
 }};
 
-// The pitch ladder: two chromatic octaves from the C above middle C. The frequencies are
-// the table's own values, not computed.
-constexpr std::array<Note, 25> kLadder = {{
+// The pitch ladder: three chromatic octaves from the C above middle C. Positions 1 to 25
+// carry the table's own frequencies, not computed ones. Positions 26 to 36 continue the
+// same equal-tempered series (A at 880 Hz on position 10), rounded to whole hertz, so that
+// every degree of the degree table has a note even in the highest key.
+constexpr std::array<Note, 36> kLadder = {{
     {"C", 523},     {"C#/Db", 555},  {"D", 587},     {"D#/Eb", 623}, {"E", 659},
     {"F", 698},     {"F#/Gb", 741},  {"G", 783},     {"G#/Ab", 832}, {"A", 880},
     {"A#/Bb", 934}, {"B", 987},      {"C", 1046},    {"C#/Db", 1110}, {"D", 1174},
     {"D#/Eb", 1246}, {"E", 1318},    {"F", 1396},    {"F#/Gb", 1482}, {"G", 1568},
     {"G#/Ab", 1664}, {"A", 1760},    {"A#/Bb", 1868}, {"B", 1975},   {"C", 2093},
+    {"C#/Db", 2217}, {"D", 2349},    {"D#/Eb", 2489}, {"E", 2637},   {"F", 2794},
+    {"F#/Gb", 2960}, {"G", 3136},    {"G#/Ab", 3322}, {"A", 3520},   {"A#/Bb", 3729},
+    {"B", 3951},
 }};
 
 constexpr Note kBadNote{"Bad", kInaudibleHz};

@@ -1,7 +1,7 @@
 #pragma once
 // The program's musical arithmetic: the twelve keys, the degree table that places a scale
-// degree on a two-octave pitch ladder, the ladder with its note names and frequencies, and
-// the operation that sounds one note.
+// degree (up to two octaves above the root) on the pitch ladder, the ladder with its note
+// names and frequencies, and the operation that sounds one note.
 #include <array>
 #include <optional>
 #include <string>
@@ -29,7 +29,7 @@ struct Note {
 const std::vector<std::string>& key_names();
 // Position on the pitch ladder of a degree; 99 for any degree not in the table.
 int degree_position(int degree);
-// The note at a ladder position (1..25, and 99 for "Bad"); nothing elsewhere.
+// The note at a ladder position (1..36, and 99 for "Bad"); nothing elsewhere.
 std::optional<Note> note_at(int position);
 // The note of degree `degree` (not 0) in key `key` (1..12); nothing when it falls off the ladder.
 std::optional<Note> transpose(int degree, int key);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/screen_buffer.h"
+#include "platform/screen/screen_buffer.h"
 
 namespace platform {
 

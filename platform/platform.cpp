@@ -1,6 +1,6 @@
 #include "platform/platform.h"
 
-#include "platform/command_line.h"
+#include "platform/io/command_line.h"
 
 namespace platform {
 
@@ -30,7 +30,10 @@ void Platform::newline() { write("\n"); }
 std::optional<std::uint8_t> Platform::read_char() {
   present();
   std::optional<std::uint8_t> code = devices_.keyboard.read_code();
-  if (!code || *code == kEndOfInput) return std::nullopt;
+  // The code after a 0 is a scan code: 26 there is Alt-[ or Alt-{, not Ctrl-Z.
+  const bool scan_code = scan_code_next_;
+  scan_code_next_ = code == 0 && !scan_code;
+  if (!code || (*code == kEndOfInput && !scan_code)) return std::nullopt;
   return code;
 }
 

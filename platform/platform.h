@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/devices.h"
-#include "platform/files.h"
-#include "platform/format.h"
-#include "platform/window_layer.h"
+#include "platform/io/files.h"
+#include "platform/io/format.h"
+#include "platform/screen/window_layer.h"
 
 namespace platform {
 
@@ -48,7 +48,8 @@ class Platform {
   void newline();
 
   // One character from the keyboard, without echo: an extended key gives 0 and then its
-  // scan code. Ctrl-Z (26), and input that has ended, fail the read.
+  // scan code. Ctrl-Z (a first code of 26, not a scan code), and input that has ended,
+  // fail the read.
   std::optional<std::uint8_t> read_char();
   // Sounds `hz` for `centiseconds`; returns when done.
   void sound(int centiseconds, int hz);
@@ -72,6 +73,8 @@ class Platform {
   Channels channels_;
   CursorShape cursor_shape_;
   std::string break_switch_ = "on";
+  // The last code read was the 0 of an extended key.
+  bool scan_code_next_ = false;
 };
 
 }  // namespace platform

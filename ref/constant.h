@@ -1,7 +1,7 @@
 #pragma once
 // Constants of the framework and the application: window numbers fixed per role, the text
 // attributes in use, and the two border character sets.
-#include "platform/window_layer.h"
+#include "platform/screen/window_layer.h"
 
 namespace ref {
 

@@ -1,8 +1,8 @@
 #include "ref/copyrite.h"
 
-#include "platform/format.h"
+#include "platform/io/format.h"
 #include "platform/platform.h"
-#include "platform/text.h"
+#include "platform/io/text.h"
 #include "ref/general.h"
 
 namespace ref {

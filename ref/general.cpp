@@ -2,7 +2,7 @@
 
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
-#include "platform/text.h"
+#include "platform/io/text.h"
 
 namespace ref {
 

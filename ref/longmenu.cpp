@@ -112,28 +112,30 @@ std::optional<int> Longmenu::next() {
 
 bool Longmenu::open() {
   if (count() == 0) return false;
-  if (hook_) hook_(std::clamp(setup_.initial - 1, 0, count() - 1), setup_.items);
+  // The initial choice is clamped to the list before any arithmetic on it.
+  const int first_index = std::clamp(setup_.initial, 1, count()) - 1;
+  if (hook_) hook_(first_index, setup_.items);
   width_ = max_of(static_cast<int>(setup_.title.size()) + 4, max_length(setup_.items, 0));
   visible_rows_ = min_of(count(), setup_.max_rows);
-  const BoxSize size = frame_size(setup_.frame_attr, visible_rows_, width_);
+  const platform::ScreenSize size = frame_size(setup_.frame_attr, visible_rows_, width_);
   check_fits(size);
   const platform::Position at =
-      fit_on_screen(windows_.screen_size(), setup_.row, setup_.col, size.height, size.width);
+      fit_on_screen(windows_.screen_size(), setup_.row, setup_.col, size.rows, size.cols);
   windows_.open(platform::WindowParams{window::kMenu, setup_.attr, setup_.frame_attr, setup_.title, at.row, at.col,
-                                       size.height, size.width, true, kTitleCentred, kDoubleLineBorder});
+                                       size.rows, size.cols, true, kTitleCentred, kDoubleLineBorder});
   highlight_attr_ = reverse_attr(setup_.attr);
   letters_.emplace(setup_.items);
-  normalise(0, setup_.initial - 1);
+  normalise(0, first_index);
   prev_top_ = -1;
   return true;
 }
 
 // The window layer would refuse such a window too, but only this menu can say which menu
 // it was and what made it too big.
-void Longmenu::check_fits(BoxSize size) const {
+void Longmenu::check_fits(platform::ScreenSize size) const {
   const platform::ScreenSize screen = windows_.screen_size();
   const std::string menu = "menu \"" + setup_.title + "\": ";
-  if (size.width > screen.cols) {
+  if (size.cols > screen.cols) {
     const int longest = max_length(setup_.items, 0);
     const std::string what = longest >= static_cast<int>(setup_.title.size()) + 4
                                  ? "an item of " + std::to_string(longest) + " characters"
@@ -142,7 +144,7 @@ void Longmenu::check_fits(BoxSize size) const {
                                  menu + what + " does not fit the " + std::to_string(screen.cols) +
                                      "-column screen");
   }
-  if (size.height > screen.rows) {
+  if (size.rows > screen.rows) {
     throw platform::RunTimeError(platform::error::kBoxOffScreen,
                                  menu + std::to_string(visible_rows_) + " lines do not fit the " +
                                      std::to_string(screen.rows) + "-row screen");

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/fact_store.h"
+#include "platform/facts/fact_store.h"
 #include "ref/master.h"
 #include "ref/tpreds.h"
 
@@ -76,7 +76,7 @@ class Longmenu {
   enum class Action { cont, esc, selection, stop };
 
   bool open();
-  void check_fits(BoxSize size) const;
+  void check_fits(platform::ScreenSize size) const;
   Action handle(const Key& key);
   std::optional<Action> move(const Key& key);
   void normalise(int top, int row);

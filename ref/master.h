@@ -8,11 +8,4 @@ namespace ref {
 // An item list as menus show it: choices count from 1, indices handed to hooks from 0.
 using Items = std::vector<std::string>;
 
-// A box's size in rows and columns.
-struct BoxSize {
-  int height = 0;
-  int width = 0;
-  friend bool operator==(const BoxSize&, const BoxSize&) = default;
-};
-
 }  // namespace ref

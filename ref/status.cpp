@@ -11,8 +11,14 @@ namespace {
 
 // Makes `window` active again; with no window noted the caller was on the plain screen,
 // which the window layer offers no way back to, so the status line stays active then.
+// Shifting back redraws the caller, and a caller on the bottom row (the formula line)
+// would cover the status line with its image: the status line is brought forward once
+// more, and the caller made active without a further redraw.
 void shift_back(platform::WindowLayer& windows, std::optional<int> window) {
-  if (window) windows.shift(*window);
+  if (!window) return;
+  windows.shift(*window);
+  windows.shift(window::kStatusLine);
+  windows.go_to(*window);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/fact_store.h"
+#include "platform/facts/fact_store.h"
 
 namespace ref {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "platform/platform.h"
-#include "platform/text.h"
+#include "platform/io/text.h"
 
 namespace ref {
 
@@ -277,7 +277,7 @@ platform::Position fit_on_screen(platform::ScreenSize screen, int row, int col, 
   return {inside_vertically ? row : screen.rows - height, inside_horizontally ? col : screen.cols - width};
 }
 
-BoxSize frame_size(int frame_attr, int height, int width) {
+platform::ScreenSize frame_size(int frame_attr, int height, int width) {
   if (frame_attr == 0) return {height, width};
   return {height + 2, width + 2};
 }

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/fact_store.h"
-#include "platform/screen_buffer.h"
-#include "platform/window_layer.h"
+#include "platform/facts/fact_store.h"
+#include "platform/screen/screen_buffer.h"
+#include "platform/screen/window_layer.h"
 #include "ref/master.h"
 
 namespace platform {
@@ -114,6 +114,6 @@ class LetterTable {
 platform::Position fit_on_screen(platform::ScreenSize screen, int row, int col, int height, int width);
 // The outer size of a box whose interior is `height` x `width`: one more line on every
 // side when it has a frame (`frame_attr` not 0).
-BoxSize frame_size(int frame_attr, int height, int width);
+platform::ScreenSize frame_size(int frame_attr, int height, int width);
 
 }  // namespace ref

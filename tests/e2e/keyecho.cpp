@@ -16,7 +16,7 @@
 
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
-#include "platform/terminal.h"
+#include "platform/terminal/terminal.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue_file.h"
-#include "platform/headless.h"
+#include "tests/support/headless.h"
 #include "platform/platform.h"
 #include "ref/longmenu.h"
 #include "ref/status.h"

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
+#include <optional>
+#include <vector>
+
+#include "tests/support/headless.h"
 #include "platform/platform.h"
 
 namespace {
@@ -36,19 +39,64 @@ TEST_P(TransposeTable, PositionAndNote) {
 INSTANTIATE_TEST_SUITE_P(
     Ladder, TransposeTable,
     testing::Values(TransposeCase{1, 12, 12, Note{"B", 987}}, TransposeCase{8, 12, 24, Note{"B", 1975}},
-                    TransposeCase{9, 12, 26, std::nullopt}, TransposeCase{9, 11, 25, Note{"C", 2093}},
+                    TransposeCase{9, 12, 26, Note{"C#/Db", 2217}}, TransposeCase{9, 11, 25, Note{"C", 2093}},
                     TransposeCase{3, 3, 7, Note{"F#/Gb", 741}}, TransposeCase{-3, 1, 4, Note{"D#/Eb", 623}},
                     TransposeCase{13, 1, 99, Note{"Bad", 32767}}, TransposeCase{13, 2, 100, std::nullopt},
-                    TransposeCase{17, 12, 110, std::nullopt}, TransposeCase{-4, 1, 99, Note{"Bad", 32767}},
+                    TransposeCase{17, 12, 110, std::nullopt}, TransposeCase{16, 12, 36, Note{"B", 3951}}, TransposeCase{-4, 1, 99, Note{"Bad", 32767}},
                     TransposeCase{0, 1, 99, Note{"Bad", 32767}}, TransposeCase{14, 1, 22, Note{"A", 1760}},
                     TransposeCase{-15, 1, 23, Note{"A#/Bb", 1868}}, TransposeCase{16, 1, 25, Note{"C", 2093}}));
 
 TEST(Notes, PositionsWithoutEntry) {
   EXPECT_FALSE(modara::note_at(0));
-  EXPECT_FALSE(modara::note_at(26));
+  EXPECT_FALSE(modara::note_at(37));
   EXPECT_FALSE(modara::note_at(98));
   EXPECT_FALSE(modara::note_at(100));
   EXPECT_EQ(modara::note_at(13), (Note{"C", 1046}));
+}
+
+// The top of the ladder: the table's last note, then the third octave up to B, each with
+// the tone that "-l" plays for it (half, rounded half up).
+struct TopCase {
+  int position;
+  Note note;
+  int low_hz;
+};
+
+class LadderTop : public testing::TestWithParam<TopCase> {};
+
+TEST_P(LadderTop, NoteAndLowTone) {
+  const TopCase& c = GetParam();
+  EXPECT_EQ(modara::note_at(c.position), c.note);
+  platform::HeadlessDevices dev;
+  platform::Platform p(dev.devices(), {"-l"});
+  modara::play_tone(p, 18, c.note.hz);
+  EXPECT_EQ(dev.speaker.tones(), (std::vector<platform::RecordedTone>{{c.low_hz, 18, 0}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions25To36, LadderTop,
+    testing::Values(TopCase{25, {"C", 2093}, 1047}, TopCase{26, {"C#/Db", 2217}, 1109},
+                    TopCase{27, {"D", 2349}, 1175}, TopCase{28, {"D#/Eb", 2489}, 1245},
+                    TopCase{29, {"E", 2637}, 1319}, TopCase{30, {"F", 2794}, 1397},
+                    TopCase{31, {"F#/Gb", 2960}, 1480}, TopCase{32, {"G", 3136}, 1568},
+                    TopCase{33, {"G#/Ab", 3322}, 1661}, TopCase{34, {"A", 3520}, 1760},
+                    TopCase{35, {"A#/Bb", 3729}, 1865}, TopCase{36, {"B", 3951}, 1976}));
+
+// Every degree of the degree table: 16 is the highest, so this covers them all.
+constexpr int kTableDegrees[] = {1, -2, 2, -3, 3, 4, -5, 5, -6, 6, -7, 7, 8,
+                                 -9, 9, -10, 10, 11, -12, 12, -13, 14, -15, 15, 16};
+
+TEST(Notes, EveryTableDegreeHasANoteInTheHighestKey) {
+  for (int degree : kTableDegrees) {
+    SCOPED_TRACE(degree);
+    const int position = modara::degree_position(degree);
+    ASSERT_NE(position, modara::kNoPosition);
+    const std::optional<Note> note = modara::transpose(degree, 12);
+    ASSERT_TRUE(note.has_value());
+    // Key B: the note lies position - 1 semitones above B, so its name is that many
+    // steps on from B in the key list.
+    EXPECT_EQ(note->name, modara::key_names()[static_cast<std::size_t>((11 + position - 1) % 12)]);
+  }
 }
 
 struct ToneCase {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "modara/application.h"
-#include "platform/headless.h"
+#include "tests/support/headless.h"
 #include "platform/platform.h"
 #include "temp_folder.h"
 
@@ -40,9 +40,10 @@ class Session : public ::testing::Test {
   }
   void check(std::function<void()> f) { dev.keyboard.push_check(std::move(f)); }
 
-  // Runs the program with `args` on its command tail; returns its exit code.
-  int run(std::vector<std::string> args = {}) {
-    platform = std::make_unique<platform::Platform>(dev.devices(), std::move(args));
+  // Runs the program with `args` on its command tail, on a screen of `size`; returns its
+  // exit code.
+  int run(std::vector<std::string> args = {}, platform::ScreenSize size = {}) {
+    platform = std::make_unique<platform::Platform>(dev.devices(), std::move(args), size);
     Application app(*platform);
     return app.run();
   }

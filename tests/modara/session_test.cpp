@@ -156,6 +156,8 @@ TEST_F(Session, DegreeThirteenIsBadInKeyCAndStopsTheDisplayInKeyDb) {
   keys({kEsc, kEsc, kEsc});
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(tone_frequencies(), (std::vector<int>{523, 32767, 783, 555}));
+  EXPECT_EQ(read_file("scales.prt"), "\r\n\r\n Odd scale of C \r\n" + kSeparatorBytes + "C\tBad\tG\t" +
+                                         "\r\n\r\n Odd scale of C#/Db \r\n" + kSeparatorBytes + "C#/Db\t");
 }
 
 TEST_F(Session, ANameGivenTwiceShowsBothListsAndPlaysTheFirst) {
@@ -163,9 +165,13 @@ TEST_F(Session, ANameGivenTwiceShowsBothListsAndPlaysTheFirst) {
   keys({kEnter, kEnter});
   down(1);
   keys({kEnter});  // the second "Dup"
-  check([&] { EXPECT_EQ(results_line(*this, 0, 24), "C       E       G       "); });
+  check([&] {
+    EXPECT_EQ(results_line(*this, 0, 24), "C       E       G       ");
+    EXPECT_EQ(text(24, 0, 12), " 1  3  5    ");
+  });
   keys({kEsc, kEsc, kEsc});
   run();
+  EXPECT_EQ(read_file("scales.prt"), "\r\n\r\n Dup scale of C \r\n" + kSeparatorBytes + "C\tE\tG\t");
   EXPECT_EQ(tone_frequencies(), (std::vector<int>{523, 659}));
   EXPECT_EQ(text(24, 0, 10), std::string(10, ' '));
 }
@@ -181,6 +187,91 @@ TEST_F(Session, TheSameItemTwiceWritesTwoBlocks) {
   run();
   const std::string block = "\r\n\r\n Fifth scale of C \r\n" + kSeparatorBytes + "C\tG\t";
   EXPECT_EQ(read_file("scales.prt"), block + block);
+}
+
+TEST_F(Session, AnItemWithAnEmptyDegreeListShowsItsHeadingAndNothingElse) {
+  write_file("scales.dat", "scale(\"Empty\",[])\n");
+  keys({kEnter, kEnter, kEnter});
+  check([&] {
+    EXPECT_NE(text(16, 1, 78).find("═ Empty scale of C ═"), std::string::npos) << text(16, 1, 78);
+    for (int line = 0; line < 5; ++line) EXPECT_EQ(results_line(*this, line, 76), std::string(76, ' '));
+    EXPECT_EQ(text(24, 0, 80), std::string(80, ' ')) << "the formula line, cleared";
+    EXPECT_EQ(platform->windows().parameters().title, " Choose Scale ");
+  });
+  keys({kEsc, kEsc, kEsc});
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(read_file("scales.prt"), "\r\n\r\n Empty scale of C \r\n" + kSeparatorBytes);
+  EXPECT_TRUE(dev.speaker.tones().empty());
+  EXPECT_EQ(dev.clock.now(), 18) << "only the pause";
+}
+
+struct HeadingCase {
+  int choice;
+  std::string catalogue;
+  std::string print_file;
+  std::string heading;
+};
+
+class SessionHeadings : public Session, public ::testing::WithParamInterface<HeadingCase> {};
+
+// The first entry of each menu, the key C and the item "Lick", in either order.
+TEST_P(SessionHeadings, TitleTheResultsAndThePrintFile) {
+  const HeadingCase& c = GetParam();
+  write_file(c.catalogue, "scale(\"Lick\",[1])\n");
+  down(c.choice - 1);
+  keys({kEnter, kEnter, kEnter});
+  check([&] { EXPECT_NE(text(16, 1, 78).find("═" + c.heading + "═"), std::string::npos) << text(16, 1, 78); });
+  keys({kEsc, kEsc, kEsc});
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(read_file(c.print_file), "\r\n\r\n" + c.heading + "\r\n" + kSeparatorBytes + "C\t");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, SessionHeadings,
+    ::testing::Values(HeadingCase{3, "riffs.dat", "riffs.prt", " Lick riff in key of C "},
+                      HeadingCase{4, "songs.dat", "songs.prt", " Lick in key of C "},
+                      HeadingCase{6, "chords.dat", "chords.prt", " C Lick chord"},
+                      HeadingCase{7, "riffs.dat", "riffs.prt", " Lick riff in key of C "},
+                      HeadingCase{8, "songs.dat", "songs.prt", " Lick in key of C "}));
+
+TEST_F(Session, AWholeSessionOnA43RowScreen) {
+  write_file("scales.dat", "scale(\"Triad\",[1,3,5])\nstr(\"Triad\",\"chord\")\n");
+  check([&] {
+    EXPECT_EQ(text(23, 0, 2), "╚═");
+    EXPECT_EQ(text(24, 0, 80), padded("Usr cursor keys to scroll, Press Esc to exit", 80))
+        << "the formula line shows below the backdrop";
+    EXPECT_EQ(text(30, 0, 80), std::string(80, ' '));
+    EXPECT_EQ(text(42, 0, 80), padded("Use cursor keys to scroll, Press Esc to exit", 80));
+    EXPECT_EQ(screen().at(42, 0).attr, 48);
+  });
+  keys({kEnter, kEnter, kEnter});  // Scales, C, Triad
+  check([&] {
+    EXPECT_EQ(results_line(*this, 0, 24), "C       E       G       ");
+    EXPECT_EQ(text(24, 0, 10), " 1  3  5  ");
+    EXPECT_EQ(text(42, 0, 44), "Use cursor keys to scroll, Press Esc to exit") << "not covered by the formula line";
+    EXPECT_EQ(text(42, 70, 10), "│ chord   ");
+  });
+  keys({kEsc, kEsc, kEsc});
+  EXPECT_EQ(run({}, {43, 80}), 0);
+  for (int r = 0; r < 43; ++r) EXPECT_EQ(text(r, 0, 80), std::string(80, ' ')) << "row " << r;
+  EXPECT_EQ(read_file("scales.prt"), "\r\n\r\n Triad scale of C \r\n" + kSeparatorBytes + "C\tE\tG\t");
+  EXPECT_EQ(tone_frequencies(), (std::vector<int>{523, 659, 783}));
+}
+
+TEST_F(Session, EscAndALetterTypedDuringTheNotesAreTwoKeys) {
+  using std::chrono::milliseconds;
+  write_file("scales.dat", "scale(\"Fifth\",[1,5])\n");
+  platform::TimedKeyboard keyboard(dev.clock);
+  keyboard.arrive(milliseconds(0), "\r\r\r");  // Scales, key C, Fifth: the notes play from 180 ms to 540 ms
+  keyboard.arrive(milliseconds(250), "\x1b");   // leaves the item menu
+  keyboard.arrive(milliseconds(350), "F");      // chooses key F in the key menu
+  keyboard.arrive(milliseconds(2000), "\r\x1b\x1b\x1b");
+  platform::Platform p(platform::Devices{dev.display, keyboard, dev.speaker, dev.clock});
+  Application app(p);
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(read_file("scales.prt"), "\r\n\r\n Fifth scale of C \r\n" + kSeparatorBytes + "C\tG\t" +
+                                         "\r\n\r\n Fifth scale of F \r\n" + kSeparatorBytes + "F\tC\t");
+  EXPECT_EQ(dev.speaker.tones().size(), 4u);
 }
 
 TEST_F(Session, QuietShowsTheSignsAtOnceAndSoundsNothing) {
@@ -254,6 +345,44 @@ TEST_F(Session, EnteringAnOptionAgainReloadsAndEmptiesThePrintFile) {
     EXPECT_EQ(results_line(*this, 0, 8), "G       ");
     EXPECT_EQ(read_file("scales.prt"), "\r\n\r\n Two scale of C \r\n" + kSeparatorBytes + "G\t");
   });
+  keys({kEsc, kEsc, kEsc});
+  EXPECT_EQ(run(), 0);
+}
+
+TEST_F(Session, MenusAreResumedWithTheirHighlightWhereTheUserLeftIt) {
+  write_file("scales.dat", "scale(\"Triad\",[1,3,5])\n");
+  keys({kEnter});
+  down(2);
+  keys({kEnter, kEnter, kEsc});  // key D, Triad, and back to the key menu
+  check([&] {
+    EXPECT_EQ(platform->windows().parameters().title, " Choose Key ");
+    EXPECT_EQ(screen().at(4, 25).attr, 121) << "D is still highlighted";
+    EXPECT_EQ(screen().at(2, 25).attr, 31);
+    EXPECT_EQ(text(24, 0, 10), " 1  3  5  ") << "the formula line stays on the bottom row";
+  });
+  keys({kEsc});
+  down(4);
+  keys({kEnter, kEsc});  // Scales by Key, and straight back
+  check([&] {
+    EXPECT_EQ(screen().at(6, 2).attr, 121) << "Scales by Key is still highlighted";
+    EXPECT_EQ(screen().at(2, 2).attr, 31);
+  });
+  keys({kEsc});
+  EXPECT_EQ(run(), 0);
+}
+
+TEST_F(Session, TheTagsOfTheNextCatalogueShowAfterAnOptionIsLeft) {
+  write_file("scales.dat", "scale(\"Major\",[1])\nstr(\"Major\",\"ionian\")\n");
+  write_file("chords.dat", "scale(\"Major\",[1])\nscale(\"Minor\",[1])\nstr(\"Minor\",\"minor\")\n"
+                           "str(\"Major\",\"major\")\n");
+  keys({kEnter, kEnter});  // Scales, C: the item menu opens on Major
+  check([&] { EXPECT_EQ(text(24, 70, 10), "│ ionian  "); });
+  keys({kEsc, kEsc});
+  down(1);
+  keys({kEnter, kEnter});  // Chords, C
+  check([&] { EXPECT_EQ(text(24, 70, 10), "│ major   "); });
+  down(1);
+  check([&] { EXPECT_EQ(text(24, 70, 10), "│ minor   "); });
   keys({kEsc, kEsc, kEsc});
   EXPECT_EQ(run(), 0);
 }

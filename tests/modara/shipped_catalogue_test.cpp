@@ -1,8 +1,9 @@
 // The four catalogue files that ship with the program, loaded with the real loader: every
-// item must be playable in key 1, well-formed for its file, and the best-known items must
-// hold exactly the intervals that music theory gives them.
+// item must be complete in all twelve keys and well-formed for its file, and the best-known
+// items must hold exactly the intervals and notes that music theory and the tunes give them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -17,6 +18,8 @@ namespace {
 constexpr std::size_t kMaxNameLength = 26;  // keeps the "by Key" item menu left of column 54
 constexpr std::size_t kMaxTagLength = 8;    // the visible part of the status-line tag field
 constexpr int kTwoOctaves = 24;             // semitones
+// More items than this under one tag and the tag no longer tells them apart.
+constexpr std::size_t kMaxItemsPerTag = 5;
 
 struct ShippedFile {
   const char* name;
@@ -26,10 +29,10 @@ struct ShippedFile {
 };
 
 constexpr ShippedFile kShippedFiles[] = {
-    {"scales.dat", true, true, 85},
-    {"chords.dat", true, false, 95},
-    {"riffs.dat", false, false, 30},
-    {"songs.dat", false, false, 30},
+    {"scales.dat", true, true, 110},
+    {"chords.dat", true, false, 120},
+    {"riffs.dat", false, false, 40},
+    {"songs.dat", false, false, 40},
 };
 
 std::string data_path(const std::string& file) { return std::string(MODARA_DATA_DIR) + "/" + file; }
@@ -65,12 +68,13 @@ void check_item(const modara::Catalogue& catalogue, const ShippedFile& file,
       EXPECT_FALSE(file.ascending) << "a rest in a scale or chord";
       continue;
     }
-    // Key 1 is the lowest key, so a degree without a note there has none in any key.
-    // Outside the table key 1 still finds the "Bad" marker, which is no note either.
+    // Outside the degree table key 1 still finds the "Bad" marker, which is no note.
     EXPECT_NE(modara::degree_position(degree), modara::kNoPosition) << "degree " << degree;
-    const std::optional<modara::Note> note = modara::transpose(degree, 1);
-    ASSERT_TRUE(note.has_value()) << "degree " << degree;
-    EXPECT_NE(note->name, "Bad") << "degree " << degree;
+    for (int key = 1; key <= modara::kKeyCount; ++key) {
+      const std::optional<modara::Note> note = modara::transpose(degree, key);
+      ASSERT_TRUE(note.has_value()) << "degree " << degree << " stops the item in key " << key;
+      EXPECT_NE(note->name, "Bad") << "degree " << degree;
+    }
   }
 
   if (file.ascending) {
@@ -87,7 +91,7 @@ void check_item(const modara::Catalogue& catalogue, const ShippedFile& file,
 
 class ShippedCatalogue : public testing::TestWithParam<ShippedFile> {};
 
-TEST_P(ShippedCatalogue, EveryItemIsWellFormedAndPlayableInKeyOne) {
+TEST_P(ShippedCatalogue, EveryItemIsWellFormedAndCompleteInEveryKey) {
   const ShippedFile& file = GetParam();
   const modara::Catalogue catalogue = load(file.name);
   const std::vector<std::string> names = catalogue.item_names();
@@ -107,6 +111,32 @@ TEST_P(ShippedCatalogue, EveryTagBelongsToAnItem) {
   const std::set<std::string> items(names.begin(), names.end());
   for (const platform::Fact& fact : catalogue.section().facts("str")) {
     EXPECT_TRUE(items.count(std::string(fact.fields.at(0).as_string()))) << fact.fields.at(0).as_string();
+  }
+}
+
+TEST_P(ShippedCatalogue, TagsTellItemsApart) {
+  const modara::Catalogue catalogue = load(GetParam().name);
+  std::map<std::string, std::size_t> uses;
+  for (const std::string& name : catalogue.item_names()) {
+    if (const std::optional<std::string> tag = catalogue.item_tag(name)) ++uses[*tag];
+  }
+  for (const auto& [tag, count] : uses) EXPECT_LE(count, kMaxItemsPerTag) << tag;
+}
+
+// Two scales or chords on the same notes (a chord and its octave-wider voicing, say) are one
+// item under two names. Tunes may well share their notes.
+TEST(ShippedCatalogueContents, NoTwoScalesOrChordsHoldTheSameNotes) {
+  for (const char* file : {"scales.dat", "chords.dat"}) {
+    SCOPED_TRACE(file);
+    const modara::Catalogue catalogue = load(file);
+    std::map<std::set<int>, std::string> owner;
+    for (const std::string& name : catalogue.item_names()) {
+      const std::vector<modara::Degrees> lists = catalogue.item_degrees(name);
+      std::set<int> pitch_classes;
+      for (int degree : lists.front()) pitch_classes.insert(semitones(degree) % 12);
+      const auto [it, fresh] = owner.emplace(pitch_classes, name);
+      EXPECT_TRUE(fresh) << name << " holds the notes of " << it->second;
+    }
   }
 }
 
@@ -136,6 +166,9 @@ const KnownItem kKnownItems[] = {
     {"scales.dat", "Major Pentatonic", {0, 2, 4, 7, 9, 12}},
     {"scales.dat", "Minor Blues", {0, 3, 5, 6, 7, 10, 12}},
     {"scales.dat", "Bebop Dominant", {0, 2, 4, 5, 7, 9, 10, 11, 12}},
+    {"scales.dat", "Double Harmonic Major", {0, 1, 4, 5, 7, 8, 11, 12}},
+    {"scales.dat", "Hungarian Minor", {0, 2, 3, 6, 7, 8, 11, 12}},
+    {"scales.dat", "Leading Whole Tone", {0, 2, 4, 6, 8, 10, 11, 12}},
     {"chords.dat", "Major", {0, 4, 7}},
     {"chords.dat", "Minor", {0, 3, 7}},
     {"chords.dat", "Dominant 7th", {0, 4, 7, 10}},
@@ -148,6 +181,9 @@ const KnownItem kKnownItems[] = {
     {"chords.dat", "Dominant 9th Sharp 11", {0, 4, 7, 10, 14, 18}},
     {"chords.dat", "Dominant 7th Flat 13", {0, 4, 7, 10, 20}},
     {"chords.dat", "Dominant 13th", {0, 4, 7, 10, 14, 21}},
+    {"chords.dat", "Dominant 7th Add 13", {0, 4, 7, 10, 21}},
+    {"chords.dat", "Minor 13th", {0, 3, 7, 10, 14, 21}},
+    {"chords.dat", "Altered Dominant", {0, 4, 10, 13, 15, 18, 20}},
 };
 
 TEST(ShippedCatalogueContents, WellKnownItemsHoldTheirStandardIntervals) {
@@ -158,6 +194,40 @@ TEST(ShippedCatalogueContents, WellKnownItemsHoldTheirStandardIntervals) {
     ASSERT_EQ(lists.size(), 1u);
     std::vector<int> found;
     for (int degree : lists.front()) found.push_back(semitones(degree));
+    EXPECT_EQ(found, known.semitones);
+  }
+}
+
+// Phrases of tunes as published, as semitones above the lowest note the tune may use: the
+// keynote is 0, or 12 when the tune dips below it, so the heading's key is the key heard.
+struct KnownPhrase {
+  const char* file;
+  const char* name;
+  bool at_end;  // the last notes of the item, else its first
+  std::vector<int> semitones;
+};
+
+const KnownPhrase kKnownPhrases[] = {
+    // Brahms: "... wirst du wieder geweckt" on E C F E D C.
+    {"songs.dat", "Lullaby (Wiegenlied)", true, {0, 0, 12, 9, 5, 7, 4, 0, 5, 4, 2, 0}},
+    {"songs.dat", "Fur Elise", false, {19, 18, 19, 18, 19, 14, 17, 15, 12}},
+    {"songs.dat", "Frere Jacques", false, {12, 14, 16, 12, 12, 14, 16, 12}},
+    {"songs.dat", "Greensleeves", false, {12, 15, 17, 19, 20, 19, 17, 14, 10, 12}},
+    {"songs.dat", "Happy Birthday", false, {7, 7, 9, 7, 12, 11}},
+    {"riffs.dat", "Andalusian Cadence Bass", false, {12, 10, 8, 7}},
+};
+
+TEST(ShippedCatalogueContents, TunesSitOnTheKeynoteTheHeadingNames) {
+  for (const KnownPhrase& known : kKnownPhrases) {
+    SCOPED_TRACE(std::string(known.file) + ": " + known.name);
+    const modara::Catalogue catalogue = load(known.file);
+    const std::vector<modara::Degrees> lists = catalogue.item_degrees(known.name);
+    ASSERT_EQ(lists.size(), 1u);
+    const modara::Degrees& degrees = lists.front();
+    ASSERT_GE(degrees.size(), known.semitones.size());
+    const std::size_t first = known.at_end ? degrees.size() - known.semitones.size() : 0;
+    std::vector<int> found;
+    for (std::size_t i = first; i < first + known.semitones.size(); ++i) found.push_back(semitones(degrees[i]));
     EXPECT_EQ(found, known.semitones);
   }
 }

@@ -1,4 +1,4 @@
-#include "platform/fact_loader.h"
+#include "platform/facts/fact_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "temp_folder.h"
 
 #include "platform/error_numbers.h"
-#include "platform/fact_line_feeder.h"
+#include "platform/facts/fact_line_feeder.h"
 #include "platform/run_time_error.h"
 
 namespace platform {
@@ -154,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                   fact("stored", {"d", term("int", {std::int16_t{7}})})}},
         GoodCase{"KindWithoutFields", "marker\nmarker()\nmarker() and a comment\n",
                  {fact("marker", {}), fact("marker", {}), fact("marker", {})}},
+        // The list is wrapped in a Value so that it is one field: a braced List alone would
+        // initialise the fields themselves with some compilers.
         GoodCase{"CharsAndNestedLists", "letter('\\n')\nletter('\xc4')\ngrid([[1,2],[],[ 3]])\n",
                  {fact("grid", {Value(List{ints({1, 2}), ints({}), ints({3})})}),
                   fact("letter", {Char{'\n'}}), fact("letter", {Char{0xc4}})}}),

@@ -1,4 +1,4 @@
-#include "platform/fact_store.h"
+#include "platform/facts/fact_store.h"
 
 #include <gtest/gtest.h>
 

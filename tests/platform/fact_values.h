@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fact_store.h"
+#include "platform/facts/fact_store.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "platform/io/files.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/format.h"
+#include "platform/io/format.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,10 @@ TEST(Format, FlagsWidthPrecisionAndConversions) {
       {"%x", {-1}, "ffff"},
       {"%u", {-1}, "65535"},
       {"%u", {40000L}, "40000"},
+      {"%u", {-32768}, "32768"},
+      {"%x", {-32768}, "8000"},
       {"%c", {65}, "A"},
+      {"[%03c]", {65}, "[  A]"},
       {"%s", {42}, "42"},
       {"%", {-7}, "-7"},
       // Characters.
@@ -46,6 +49,7 @@ TEST(Format, FlagsWidthPrecisionAndConversions) {
       {"%d", {Char{66}}, "66"},
       {"%x", {Char{176}}, "b0"},
       {"[%3c]", {Char{'x'}}, "[  x]"},
+      {"[%03c]", {Char{'x'}}, "[  x]"},
       // Texts.
       {"%s", {"abc"}, "abc"},
       {"%", {"abc"}, "abc"},

@@ -1,9 +1,12 @@
-#include "platform/key_decoder.h"
+#include "platform/terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "platform/terminal/terminal_capabilities.h"
 
 namespace platform {
 namespace {
@@ -97,6 +100,8 @@ const std::vector<Case> kCases = {
     {"rxvt Ctrl-Home", "\x1b[7^", {0, 119}},
     {"rxvt Shift-F5", "\x1b[15$", {0, 88}},
     {"rxvt Ctrl-Shift-F1", "\x1b[11@", {0, 94}},
+    {"rxvt Shift-Delete", "\x1b[3$", {0, 83}},
+    {"rxvt Shift-F11", "\x1b[23$", {0, 135}},
     {"rxvt Shift-Up", "\x1b[a", {0, 72}},
     {"rxvt Ctrl-Left", "\x1bOd", {0, 115}},
     // Alt with a letter or digit: the PC scan code of that key.
@@ -128,6 +133,7 @@ const std::vector<Case> kCases = {
     {"a stray continuation byte", "\x80", {128}},
     {"an overlong encoding", "\xc0\xaf", {192, 175}},
     {"an overlong three-byte encoding", "\xe0\x80\xaf", {224, 128, 175}},
+    {"an overlong three-byte encoding of a letter code page 437 has", "\xe0\x83\x87", {224, 131, 135}},
     {"an encoded surrogate", "\xed\xa0\x80", {237, 160, 128}},
     {"a broken character before Esc-Up", "\xc3\x1b[A", {195, 0, 72}},
     // Sequences that are not keys vanish whole.
@@ -141,6 +147,10 @@ const std::vector<Case> kCases = {
     {"an intermediate byte", "\x1b[2 qx", {'x'}},
     {"too many parameters", "\x1b[1;2;3Ax", {'x'}},
     {"an endless sequence", "\x1b[" + std::string(100, '1') + "~x", {'x'}},
+    {"an endless SS3 sequence", "\x1bO" + std::string(100, '1') + "Px", {'x'}},
+    {"a private mode report", "\x1b[?1;2$yx", {'x'}},
+    {"a mode report", "\x1b[12;2$yx", {'x'}},
+    {"a $ after a number that is no key", "\x1b[99$yx", {'x'}},
     {"a sequence cut short by the next", "\x1b[1;\x1b[A", {0, 72}},
     {"a sequence cut short by Enter", "\x1b[1\r", {13}},
 };
@@ -218,6 +228,97 @@ TEST(KeyDecoder, TerminalWhoseBackspaceSendsCtrlH) {
   KeyDecoder decoder(8);
   decoder.feed("\x08\x7f");
   EXPECT_EQ(take_all(decoder), (Codes{8, 127}));
+}
+
+// A made-up terminal whose strings the built-in tables read otherwise: vt52-style cursor
+// keys, and a function key of three bytes.
+const std::vector<DeclaredKey> kOddTerminal = {
+    {"kcuu1", "\x1b" "A", 72},
+    {"kcud1", "\x1b" "B", 80},
+    {"kf5", "\x1b?t", 63},
+    {"kbs", "\x08", 8},        // not an escape sequence: never learned
+    {"kf13", "\x1b[25~", 84, true},  // the built-in tables know this string
+};
+
+TEST(KeyDecoderLearned, DeclaredStringsComeFirstAndTheTablesServeTheRest) {
+  const std::vector<Case> cases = {
+      {"a declared cursor key", "\x1b" "A", {0, 72}},
+      {"a declared three-byte key", "\x1b?t", {0, 63}},
+      {"a string only the tables know", "\x1b[B", {0, 80}},
+      {"Alt with a letter nothing declares", "\x1bq", {0, 16}},
+      {"Esc typed ahead of a declared key", "\x1b\x1b" "B", {27, 0, 80}},
+      {"a prefix of a declared key, then another key", "\x1b?x", {0, 53, 'x'}},
+      {"a control character is not learned", "\x08", {127}},
+      {"the tables' reading of a varying capability stands", "\x1b[25~", {0, 86}},
+      {"a broken sequence, then a declared key", "\x1b[1\x1b" "A", {0, 72}},
+  };
+  for (const Case& c : cases) {
+    KeyDecoder decoder(127, kOddTerminal);
+    decoder.feed(c.bytes);
+    EXPECT_EQ(take_all(decoder), c.codes) << c.what;
+    EXPECT_FALSE(decoder.waiting()) << c.what;
+  }
+}
+
+TEST(KeyDecoderLearned, APrefixWaitsForThePauseLikeALoneEsc) {
+  KeyDecoder decoder(127, kOddTerminal);
+  decoder.feed("\x1b?");
+  EXPECT_TRUE(decoder.waiting());
+  decoder.timeout();
+  EXPECT_EQ(take_all(decoder), (Codes{0, 53})) << "Alt-?";
+  decoder.feed("\x1b\x1b");
+  decoder.timeout();
+  EXPECT_EQ(take_all(decoder), (Codes{27, 27}));
+}
+
+// The terminals terminfo describes: every key string an entry declares gives one key, and
+// the one it declares (where terminals read a capability differently, the built-in one).
+class TerminfoKeys : public testing::TestWithParam<const char*> {};
+
+TEST_P(TerminfoKeys, EveryDeclaredStringGivesItsKey) {
+  const std::vector<DeclaredKey> declared = capabilities_for(GetParam(), nullptr).keys;
+  if (declared.empty()) GTEST_SKIP() << GetParam() << " is not in this machine's terminfo database";
+  for (const DeclaredKey& key : declared) {
+    KeyDecoder decoder(127, declared);
+    decoder.feed(key.sequence);
+    EXPECT_FALSE(decoder.waiting()) << key.capability;
+    const Codes codes = take_all(decoder);
+    if (key.numbering_varies) {
+      EXPECT_TRUE(codes.size() == 2 && codes[0] == 0) << key.capability;
+    } else {
+      EXPECT_EQ(codes, (Codes{0, key.scan})) << key.capability;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, TerminfoKeys,
+                         testing::Values("xterm", "rxvt-unicode", "linux", "screen", "vt220", "vt52"));
+
+TEST(TerminfoKeys, WhatTheEntriesDeclare) {
+  struct Row {
+    const char* term;
+    const char* capability;
+    Codes codes;
+  };
+  const std::vector<Row> rows = {
+      {"xterm", "kcuf1", {0, 77}},         {"xterm", "kf13", {0, 84}},  // Shift-F1
+      {"xterm", "kf24", {0, 136}},         {"xterm", "kLFT5", {0, 115}},
+      {"rxvt-unicode", "kDC", {0, 83}},    {"rxvt-unicode", "kf13", {0, 86}},  // its Shift-F3
+      {"rxvt-unicode", "kUP5", {0, 141}},  {"linux", "kcbt", {0, 15}},
+      {"linux", "kf5", {0, 63}},           {"screen", "kend", {0, 79}},
+      {"vt220", "kf20", {0, 93}},          {"vt52", "kcuu1", {0, 72}},
+      {"vt52", "kf1", {0, 59}},
+  };
+  for (const Row& row : rows) {
+    const std::vector<DeclaredKey> declared = capabilities_for(row.term, nullptr).keys;
+    if (declared.empty()) continue;  // not on this machine
+    auto key = std::find_if(declared.begin(), declared.end(),
+                            [&](const DeclaredKey& k) { return k.capability == row.capability; });
+    ASSERT_NE(key, declared.end()) << row.term << " " << row.capability;
+    KeyDecoder decoder(127, declared);
+    decoder.feed(key->sequence);
+    EXPECT_EQ(take_all(decoder), row.codes) << row.term << " " << row.capability;
+  }
 }
 
 }  // namespace

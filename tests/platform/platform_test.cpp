@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/command_line.h"
-#include "platform/cp437.h"
-#include "platform/headless.h"
+#include "platform/io/command_line.h"
+#include "platform/screen/cp437.h"
+#include "tests/support/headless.h"
 
 namespace {
 
@@ -44,6 +44,18 @@ TEST(Platform, KeyReadsPresentTheScreenAndCtrlZFails) {
   EXPECT_EQ(p.read_char(), 72);
   EXPECT_FALSE(p.read_char()) << "Ctrl-Z ends input";
   EXPECT_FALSE(p.read_char()) << "so does a used-up script";
+}
+
+TEST(Platform, OnlyAFirstCodeOf26IsCtrlZ) {
+  platform::HeadlessDevices dev;
+  platform::Platform p(dev.devices());
+  dev.keyboard.push_extended(26);  // Alt-[
+  dev.keyboard.push_char('a');
+  dev.keyboard.push_code(26);
+  EXPECT_EQ(p.read_char(), 0);
+  EXPECT_EQ(p.read_char(), 26) << "the scan code 26 is a key";
+  EXPECT_EQ(p.read_char(), 'a');
+  EXPECT_FALSE(p.read_char()) << "a character 26 is still Ctrl-Z";
 }
 
 TEST(Platform, SoundsAndPausesTakeVirtualTime) {

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "platform/alsa_output.h"
-#include "platform/sound_devices.h"
+#include "platform/sound/alsa_output.h"
+#include "platform/sound/sound_devices.h"
 
 namespace platform {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/sound_output.h"
-#include "platform/synth_speaker.h"
-#include "platform/tone_synth.h"
+#include "platform/sound/sound_output.h"
+#include "platform/sound/synth_speaker.h"
+#include "platform/sound/tone_synth.h"
 #include "platform/sound_signal.h"
 
 namespace platform {

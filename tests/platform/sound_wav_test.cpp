@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/caught_error.h"
 #include "platform/error_numbers.h"
-#include "platform/sound_devices.h"
+#include "platform/sound/sound_devices.h"
 #include "platform/sound_signal.h"
-#include "platform/wav_file.h"
+#include "platform/sound/wav_file.h"
 #include "temp_folder.h"
 
 namespace platform {
@@ -44,6 +46,7 @@ TEST_F(SoundWavTest, FileIsCompleteAfterEveryAppend) {
   std::string file = path("grow.wav");
   std::optional<WavFile> wav = WavFile::create(file, 22050);
   ASSERT_TRUE(wav);
+  ASSERT_TRUE(wav->write_header());
   EXPECT_EQ(complete_wav(file).samples.size(), 0u);
   EXPECT_EQ(complete_wav(file).rate, 22050u);
 
@@ -59,13 +62,26 @@ TEST_F(SoundWavTest, FileIsCompleteAfterEveryAppend) {
   EXPECT_EQ(wav->frames(), 10006);
 }
 
-TEST_F(SoundWavTest, AFileThatCannotBeCreatedIsError1105NamingIt) {
-  std::string file = path("no-such-folder/sound.wav");
-  EXPECT_FALSE(WavFile::create(file, kRate));
-  std::optional<RunTimeError> e = caught_error([&] { make_sound_devices(file); });
-  ASSERT_TRUE(e);
-  EXPECT_EQ(e->number(), error::kCannotCreate);
-  EXPECT_NE(std::string(e->what()).find(file), std::string::npos);
+// Each error names the file and gives the system's reason.
+TEST_F(SoundWavTest, AFileThatCannotBeCreatedIs1105AndOneThatRefusesWritesIs1106) {
+  struct Case {
+    std::string file;
+    int number;
+    int reason;
+  };
+  const Case cases[] = {
+      {path("no-such-folder/sound.wav"), error::kCannotCreate, ENOENT},
+      {"/dev/full", error::kWriteFailed, ENOSPC},  // opens, then takes no byte
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::optional<RunTimeError> e = caught_error([&] { make_sound_devices(c.file); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->number(), c.number);
+    const std::string message = e->what();
+    EXPECT_NE(message.find(c.file), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(c.reason)), std::string::npos) << message;
+  }
 }
 
 TEST_F(SoundWavTest, NotesRecordedThroughModaraWavAreExactInPitchAndLengthAndJoinSeamlessly) {

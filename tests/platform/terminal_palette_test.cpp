@@ -1,10 +1,10 @@
-#include "platform/terminal_palette.h"
+#include "platform/terminal/terminal_palette.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/terminal_capabilities.h"
+#include "platform/terminal/terminal_capabilities.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/terminal_renderer.h"
+#include "platform/terminal/terminal_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/screen/cp437.h"
 
 namespace platform {
 namespace {
@@ -220,6 +220,20 @@ TEST(TerminalRenderer, ASmallTerminalShowsANoticeAndTheWholeScreenOnceLargeEnoug
   VirtualTerminal tiny(25, 20);
   tiny.feed(narrow.render(later, kHidden));  // cut to the width: nothing written past the edge
   EXPECT_EQ(tiny.glyph(0, 19), U't');  // "Please enlarge the t"
+}
+
+TEST(TerminalRenderer, AScreenOfAnotherSizeIsSentWholeWithItsColoursAgain) {
+  TerminalRenderer renderer(ColourDepth::Indexed256, true, {50, 80});
+  VirtualTerminal vt(50, 80);
+  ScreenBuffer first({25, 80});
+  first.fill(Cell{'a', 0x1E});
+  vt.feed(renderer.render(first, kHidden));
+  // The same colours throughout: after the clear resets them, the first cell painted must
+  // set them again, though they are the ones the renderer last sent.
+  ScreenBuffer taller({43, 80});
+  taller.fill(Cell{'b', 0x1E});
+  vt.feed(renderer.render(taller, kHidden));
+  expect_shows(vt, taller, ColourDepth::Indexed256);
 }
 
 TEST(TerminalRenderer, ALargerTerminalShowsTheScreenAtItsTopLeft) {

@@ -1,6 +1,9 @@
-#include "platform/window_layer.h"
+#include "platform/screen/window_layer.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <utility>
 
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
@@ -44,6 +47,13 @@ TEST(WindowLayer, RunTimeErrors) {
   EXPECT_EQ(error_of([&] { w.set_cursor(0, 8); }), platform::error::kOutsideWindow);
   EXPECT_EQ(error_of([&] { w.reframe(30, "", 255, "12345"); }), platform::error::kBadBorder);
   EXPECT_EQ(error_of([&] { w.field(2, 0, 8, "x"); }), 0);
+  // Positions near the integer limit are outside too, not an overflow.
+  constexpr int kMax = std::numeric_limits<int>::max();
+  EXPECT_EQ(error_of([&] { w.field(0, kMax, 1, "x"); }), platform::error::kOutsideWindow);
+  EXPECT_EQ(error_of([&] { w.field(0, 1, kMax, "x"); }), platform::error::kOutsideWindow);
+  EXPECT_EQ(error_of([&] { w.field_attr(0, kMax - 1, 5, 7); }), platform::error::kOutsideWindow);
+  EXPECT_EQ(error_of([&] { w.open(2, 7, 0, "", kMax, 0, 1, 1); }), platform::error::kBoxOffScreen);
+  EXPECT_EQ(error_of([&] { w.open(2, 7, 0, "", 0, 1, 1, kMax); }), platform::error::kBoxOffScreen);
 }
 
 TEST(WindowLayer, AtMostFortyNineWindows) {
@@ -73,11 +83,11 @@ TEST(WindowLayer, WriteTabsWrapAndScroll) {
   w.open(9, 7, 0, "", 0, 0, 3, 20);
   w.write("C\tE\tG\t");
   EXPECT_EQ(row(w, 0, 0, 20), "C       E       G   ");
-  EXPECT_EQ(w.cursor(), (platform::Position{0, 20})) << "the third tab ends the line; the next char wraps";
+  EXPECT_EQ(w.cursor(), (platform::Position{0, 19})) << "the third tab ends the line; the next char wraps";
   w.clear();
   w.write("0123456789012345678");
   w.write("9");
-  EXPECT_EQ(w.cursor(), (platform::Position{0, 20})) << "the cursor waits past the last column";
+  EXPECT_EQ(w.cursor(), (platform::Position{0, 19})) << "the cursor waits on the last column";
   w.write("x");
   EXPECT_EQ(row(w, 1, 0, 1), "x") << "wrap happens before a character past the last column";
   w.write("\nline3\nline4");
@@ -93,7 +103,23 @@ TEST(WindowLayer, FillingTheInteriorExactlyDoesNotScroll) {
   EXPECT_EQ(w.screen().at(1, 1).ch, 0xB0);
   EXPECT_EQ(w.screen().at(22, 78).ch, 0xB0);
   EXPECT_EQ(w.screen().at(0, 1).ch, 0xC4) << "the frame is untouched";
-  EXPECT_EQ(w.cursor(), (platform::Position{21, 78}));
+  EXPECT_EQ(w.cursor(), (platform::Position{21, 77}));
+}
+
+// Writing the last column leaves the wrap for the next character, but the cursor query
+// gives a position inside the window, the one the hardware cursor shows.
+TEST(WindowLayer, TheCursorAfterALineFilledToItsLastColumnIsOneTheWindowAccepts) {
+  WindowLayer w;
+  w.open(5, 7, 30, "", 3, 10, 5, 12);  // interior: rows 4..6, columns 11..20
+  w.write("0123456789");
+  const platform::Position at = w.cursor();
+  EXPECT_EQ(at, (platform::Position{0, 9}));
+  EXPECT_EQ(w.screen_cursor(), (platform::Position{4, 20}));
+  EXPECT_EQ(error_of([&] { w.set_cursor(at.row, at.col); }), 0);
+  w.write("x");
+  EXPECT_EQ(row(w, 4, 11, 10), "012345678x") << "set back there, the next character goes on that cell";
+  w.write("y");
+  EXPECT_EQ(row(w, 5, 11, 1), "y");
 }
 
 TEST(WindowLayer, FieldsTruncateAndPadAndAttributesKeepCharacters) {
@@ -117,6 +143,15 @@ TEST(WindowLayer, ScrollUpDownSidewaysAndBeyond) {
   EXPECT_EQ(row(w, 1, 0, 4), "bcd ");
   w.scroll(5, 0);
   EXPECT_EQ(row(w, 2, 0, 4), "    ");
+
+  // Any distance of the window's size or more clears it, however large.
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  for (auto [rows, cols] : {std::pair{kMax, 0}, {kMin, 0}, {0, kMax}, {0, kMin}, {-3, 0}, {0, 4}}) {
+    w.clear();
+    w.write("abcdefghijkl");
+    w.scroll(rows, cols);
+    EXPECT_EQ(row(w, 0, 0, 4) + row(w, 1, 0, 4) + row(w, 2, 0, 4), std::string(12, ' ')) << rows << "," << cols;
+  }
 }
 
 TEST(WindowLayer, RemovingRestoresTheScreenUnderneath) {
@@ -152,6 +187,98 @@ TEST(WindowLayer, NewestWindowWithANumberIsFound) {
   EXPECT_EQ(row(w, 0, 0, 4), "old!");
 }
 
+// A backdrop of 'o' over the whole screen, with windows opened on it that overlap.
+class OverlappingWindows : public testing::Test {
+ protected:
+  void SetUp() override {
+    w.open(1, 19, 0, "", 0, 0, 25, 80);
+    w.write(std::string(25 * 80, 'o'));
+    backdrop = w.screen();
+  }
+  // Opens window `number` with its number written in it.
+  void open(int number, int row, int col) {
+    w.open(number, 31 + number, 30, "", row, col, 8, 30);
+    w.write(std::to_string(number));
+  }
+  // Whether every cell inside the box of `p` shows what `inside` shows, and every other one
+  // what `outside` shows.
+  ::testing::AssertionResult shows(const WindowParams& p, const platform::ScreenBuffer& inside,
+                                   const platform::ScreenBuffer& outside) const {
+    for (int r = 0; r < 25; ++r) {
+      for (int c = 0; c < 80; ++c) {
+        const bool in = r >= p.row && r < p.row + p.height && c >= p.col && c < p.col + p.width;
+        if (w.screen().at(r, c) != (in ? inside : outside).at(r, c)) {
+          return ::testing::AssertionFailure() << "cell " << r << "," << c << " shows "
+                                               << w.screen().text(r, c, 1);
+        }
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+  WindowParams params_of(int number) {
+    std::optional<int> active = w.active();
+    w.go_to(number);
+    WindowParams p = w.parameters();
+    if (active) w.go_to(*active);
+    return p;
+  }
+
+  WindowLayer w;
+  platform::ScreenBuffer backdrop;
+};
+
+TEST_F(OverlappingWindows, RemovingAnOlderWindowLeavesTheNewerOnesAsTheyAreOnScreen) {
+  open(10, 2, 2);
+  open(20, 5, 20);
+  open(30, 12, 40);  // overlaps 20 only
+  w.shift(20);
+  const platform::ScreenBuffer all = w.screen();
+  const WindowParams twenty = params_of(20), thirty = params_of(30);
+
+  w.remove(10);
+  EXPECT_EQ(w.active(), 20) << "the active window stays active";
+  for (const WindowParams& p : {twenty, thirty}) {
+    for (int r = p.row; r < p.row + p.height; ++r) EXPECT_EQ(row(w, r, p.col, p.width), all.text(r, p.col, p.width));
+  }
+  EXPECT_EQ(row(w, 3, 2, 18), std::string(18, 'o')) << "10 is gone where nothing covered it";
+
+  // Where 20 covered 10, what lay under 10 shows once 20 goes too.
+  w.remove(30);
+  w.remove(20);
+  EXPECT_EQ(w.screen(), backdrop);
+}
+
+TEST_F(OverlappingWindows, RemovingTheActiveWindowAfterAShiftToIt) {
+  open(10, 2, 2);
+  open(20, 5, 20);
+  const platform::ScreenBuffer both = w.screen();
+  const WindowParams twenty = params_of(20);
+
+  // Shifted to without an image: 10 is not repainted and 20 stays over it.
+  w.shift(10);
+  w.remove_active();
+  EXPECT_EQ(w.active(), 1);
+  EXPECT_TRUE(shows(twenty, both, backdrop));
+  w.remove(20);
+  EXPECT_EQ(w.screen(), backdrop);
+}
+
+TEST_F(OverlappingWindows, RemovingAWindowRepaintedOverANewerOneBringsTheNewerOneBack) {
+  open(10, 2, 2);
+  w.shift(1);  // 10's image is saved whole
+  open(20, 5, 20);
+  const platform::ScreenBuffer both = w.screen();
+  const WindowParams twenty = params_of(20);
+  w.shift(10);  // and now covers 20 where they overlap
+  ASSERT_EQ(w.screen().at(6, 21).attr, 41);
+
+  w.remove(10);
+  EXPECT_EQ(w.active(), 1);
+  EXPECT_TRUE(shows(twenty, both, backdrop)) << "20 as it was when it was last the active window";
+  w.remove(20);
+  EXPECT_EQ(w.screen(), backdrop);
+}
+
 // The program's own sequence: backdrop 1, results 8, formula line 20 and status line 83 on
 // the bottom row, then the menus 71.
 class ProgramWindows : public testing::Test {
@@ -164,17 +291,23 @@ class ProgramWindows : public testing::Test {
     status_line("Use cursor keys to scroll, Press Esc to exit");
   }
 
-  // What the status line operation does: open 83 over the bottom row and shift back.
+  // What the status line operations do: open 83 over the bottom row, or bring it forward,
+  // and give the caller back with the status line still on top.
   void status_line(const std::string& text) {
     std::optional<int> caller = w.active();
     w.open(83, 48, 0, "", 24, 0, 1, 80);
     w.field(0, 0, 80, text);
-    w.shift(*caller);
+    give_back(*caller);
   }
   void status_refresh() {
     std::optional<int> caller = w.active();
     w.shift(83);
-    w.shift(*caller);
+    give_back(*caller);
+  }
+  void give_back(int caller) {
+    w.shift(caller);
+    w.shift(83);
+    w.go_to(caller);
   }
   // The display of one item: formula line cleared over the status line, results written.
   void display() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "tests/support/headless.h"
 #include "platform/platform.h"
 #include "ref/longmenu.h"
 #include "ref/tdoms.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "headless_screen.h"
 #include "platform/caught_error.h"
 #include "platform/error_numbers.h"
@@ -101,6 +103,7 @@ TEST_F(MenuTest, ThirtyItemsInTwelveRowsScrollAsTheKeysSay) {
       {"up moves the page", {scan::kUp}, "\r", 7, 7, 0},
       {"resume keeps page and line", {}, "\r", 7, 7, 0},
       {"letter below the page", {}, "Z", 30, 19, 11},
+      {"letter just past the page", {scan::kPgUp, scan::kUp}, "Z", 30, 19, 11},
       {"letter above the page", {}, "I", 1, 1, 0},
       {"letter within the page", {}, "5", 5, 1, 4},
       {"f10 chooses like enter", {scan::kDown, scan::kF10}, "", 6, 1, 5},
@@ -140,7 +143,9 @@ TEST_P(MenuInitial, HighlightsTheInitialItemClampedToTheList) {
 INSTANTIATE_TEST_SUITE_P(Initial, MenuInitial,
                          testing::Values(InitialCase{0, 1, 1, 0}, InitialCase{-3, 1, 1, 0}, InitialCase{5, 5, 1, 4},
                                          InitialCase{12, 12, 1, 11}, InitialCase{13, 13, 2, 11},
-                                         InitialCase{30, 30, 19, 11}, InitialCase{99, 30, 19, 11}));
+                                         InitialCase{30, 30, 19, 11}, InitialCase{99, 30, 19, 11},
+                                         InitialCase{std::numeric_limits<int>::min(), 1, 1, 0},
+                                         InitialCase{std::numeric_limits<int>::max(), 30, 19, 11}));
 
 TEST_F(MenuTest, ShortListNeverScrollsAndPagesToItsEnds) {
   ref::Longmenu menu = make(main_menu_spec());

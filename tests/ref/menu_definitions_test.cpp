@@ -2,7 +2,7 @@
 
 #include "headless_screen.h"
 #include "platform/error_numbers.h"
-#include "platform/fact_loader.h"
+#include "platform/facts/fact_loader.h"
 #include "platform/caught_error.h"
 #include "ref/longmenu.h"
 #include "ref/tdoms.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
+#include "tests/support/headless.h"
 #include "platform/platform.h"
 
 namespace {

@@ -82,6 +82,34 @@ TEST(StatusLineStack, TwoCallsLeaveTwoWindowsAndRefreshBringsTheNewerForward) {
   EXPECT_EQ(w.active(), 8);
 }
 
+// The formula line lies on the bottom row too. Once it has been shifted away from, it has
+// an image, and shifting back to it repaints that over the status line.
+TEST(StatusLineStack, StaysVisibleWhenTheCallerOnTheBottomRowHasASavedImage) {
+  HeadlessScreen s;
+  platform::WindowLayer& w = s.platform.windows();
+  w.open(20, 48, 0, "", 24, 0, 1, 80);
+  w.open(8, 10, 14, " Results", 16, 1, 7, 78);
+  w.shift(20);
+  // Written over the status line, as a display does, and shifted away from and back to.
+  auto bring_the_formula_line_back = [&] {
+    w.clear();
+    w.write("formula");
+    w.shift(8);
+    w.shift(20);
+    ASSERT_EQ(bottom_row(s.platform).substr(0, 7), "formula");
+  };
+  bring_the_formula_line_back();
+
+  ref::status_line(s.platform, kStatusAttr, "hint");
+  EXPECT_EQ(bottom_row(s.platform), "hint" + std::string(76, ' '));
+  EXPECT_EQ(w.active(), 20);
+
+  bring_the_formula_line_back();
+  ref::status_refresh(s.platform);
+  EXPECT_EQ(bottom_row(s.platform), "hint" + std::string(76, ' '));
+  EXPECT_EQ(w.active(), 20);
+}
+
 TEST(StatusRefresh, WhileTheStatusLineIsActiveLeavesTheScreenAsItWas) {
   HeadlessScreen s;
   platform::WindowLayer& w = s.platform.windows();

@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         // F11, F12, Ctrl-Up and codes between the blocks.
         KeyCase{{0, 133}, {KeyTag::otherspec}}, KeyCase{{0, 134}, {KeyTag::otherspec}},
         KeyCase{{0, 141}, {KeyTag::otherspec}}, KeyCase{{0, 114}, {KeyTag::otherspec}},
-        KeyCase{{0, 0}, {KeyTag::otherspec}}));
+        KeyCase{{0, 0}, {KeyTag::otherspec}},
+        // Alt-[ and Alt-{: extended code 26 is a key, not the Ctrl-Z that ends input.
+        KeyCase{{0, 26}, {KeyTag::otherspec}}));
 
 TEST(ReadKeyBreakSwitch, IsOffWhileWaitingAndRestoredAfterwards) {
   HeadlessScreen s;

@@ -101,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{{50, 132}, 45, 120, 10, 15, {40, 117}}));
 
 TEST(FrameSize, AddsOneLineOnEverySideOfAFramedBox) {
-  EXPECT_EQ(ref::frame_size(0, 5, 20), (ref::BoxSize{5, 20}));
-  EXPECT_EQ(ref::frame_size(30, 5, 20), (ref::BoxSize{7, 22}));
-  EXPECT_EQ(ref::frame_size(-1, 5, 20), (ref::BoxSize{7, 22}));
+  EXPECT_EQ(ref::frame_size(0, 5, 20), (platform::ScreenSize{5, 20}));
+  EXPECT_EQ(ref::frame_size(30, 5, 20), (platform::ScreenSize{7, 22}));
+  EXPECT_EQ(ref::frame_size(-1, 5, 20), (platform::ScreenSize{7, 22}));
 }
 
 TEST(NthString, CountsFromOneAndFailsPastTheEnd) {

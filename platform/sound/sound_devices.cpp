@@ -1,0 +1,32 @@
+#include "platform/sound/sound_devices.h"
+
+#include <cstdlib>
+
+#include "platform/sound/alsa_output.h"
+#include "platform/sound/synth_speaker.h"
+#include "platform/sound/system_clock.h"
+#include "platform/sound/wav_output.h"
+
+namespace platform {
+
+SoundDevices make_sound_devices(Sleeper wait) {
+  const char* wav_path = std::getenv("MODARA_WAV");
+  return make_sound_devices(wav_path ? std::string(wav_path) : std::string(), std::move(wait));
+}
+
+SoundDevices make_sound_devices(const std::string& wav_path, Sleeper wait) {
+  if (wav_path.empty()) {
+    return make_sound_devices(std::make_unique<AlsaOutput>("default", kSoundSampleRate, std::move(wait)));
+  }
+  return make_sound_devices(std::make_unique<WavOutput>(wav_path, kSoundSampleRate));
+}
+
+SoundDevices make_sound_devices(std::unique_ptr<SoundOutput> output) {
+  SoundDevices devices;
+  devices.speaker = std::make_unique<SynthSpeaker>(*output);
+  devices.clock = std::make_unique<SystemClock>(*output);
+  devices.output = std::move(output);
+  return devices;
+}
+
+}  // namespace platform

@@ -1,9 +1,0 @@
-#include "platform/system_clock.h"
-
-#include "platform/tone_synth.h"
-
-namespace platform {
-
-void SystemClock::pause(int centiseconds) { output_.rest(samples_for(centiseconds, output_.sample_rate())); }
-
-}  // namespace platform

@@ -1,0 +1,245 @@
+#include "platform/terminal/terminal_guard.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+enum Mode : int { kOff, kOn, kSuspended };
+
+constexpr std::size_t kMaxSequence = 256;
+constexpr std::array kExitSignals = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array kFatalSignals = {SIGQUIT, SIGABRT};
+constexpr std::array kGuardedSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGTSTP, SIGCONT, SIGWINCH};
+
+struct Bytes {
+  char data[kMaxSequence];
+  std::size_t size;
+};
+
+// Everything the handlers touch. Filled before the handlers are installed and not changed
+// while they are, except the atomics.
+struct GuardRecord {
+  std::atomic<bool> installed{false};
+  std::atomic<int> mode{kOff};
+  std::atomic<bool> resized{false};
+  std::atomic<bool> continued{false};
+  int input_fd = -1;
+  int output_fd = -1;
+  int wake_read = -1;
+  int wake_write = -1;
+  termios shell_mode{};
+  termios program_mode{};
+  Bytes enter{};
+  Bytes leave{};
+  struct sigaction previous[kGuardedSignals.size()]{};
+  std::terminate_handler previous_terminate = nullptr;
+};
+
+GuardRecord record;  // static storage: the only memory a signal handler may use
+
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "signal handlers need lock-free atomics");
+
+Bytes to_bytes(const std::string& text) {
+  Bytes bytes{};
+  bytes.size = std::min(text.size(), kMaxSequence);
+  std::memcpy(bytes.data, text.data(), bytes.size);
+  return bytes;
+}
+
+void write_all(int fd, const Bytes& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size) {
+    ssize_t n = ::write(fd, bytes.data + done, bytes.size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the terminal is gone; nothing more can be done for it
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void wake() {
+  char byte = 0;
+  [[maybe_unused]] ssize_t ignored = ::write(record.wake_write, &byte, 1);
+}
+
+// Gives the terminal back for a while, if the program has it.
+void suspend_terminal() {
+  int expected = kOn;
+  if (!record.mode.compare_exchange_strong(expected, kSuspended)) return;
+  write_all(record.output_fd, record.leave);
+  ::tcsetattr(record.input_fd, TCSANOW, &record.shell_mode);
+}
+
+void restore_for_good() {
+  int mode = record.mode.exchange(kOff);
+  if (mode != kOn) return;
+  write_all(record.output_fd, record.leave);
+  ::tcsetattr(record.input_fd, TCSANOW, &record.shell_mode);
+}
+
+void take_terminal() {
+  ::tcsetattr(record.input_fd, TCSANOW, &record.program_mode);
+  write_all(record.output_fd, record.enter);
+}
+
+void on_exit_signal(int signal) {
+  restore_for_good();
+  ::_exit(128 + signal);
+}
+
+// Installed with SA_RESETHAND and SA_NODEFER: raising again takes the signal's own action.
+void on_fatal_signal(int signal) {
+  int saved = errno;
+  restore_for_good();
+  ::raise(signal);
+  errno = saved;
+}
+
+void on_stop(int) {
+  int saved = errno;
+  suspend_terminal();
+  struct sigaction ours{};
+  struct sigaction stop{};
+  stop.sa_handler = SIG_DFL;
+  ::sigemptyset(&stop.sa_mask);
+  ::sigaction(SIGTSTP, &stop, &ours);
+  sigset_t unblock;
+  ::sigemptyset(&unblock);
+  ::sigaddset(&unblock, SIGTSTP);
+  ::sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+  ::raise(SIGTSTP);  // stops here until SIGCONT, whose handler takes the terminal back
+  ::sigaction(SIGTSTP, &ours, nullptr);
+  errno = saved;
+}
+
+void on_continue(int) {
+  int saved = errno;
+  int mode = record.mode.load();
+  if (mode != kOff) {
+    // Also after a SIGSTOP, which left the terminal as it was: the shell may have used it since.
+    take_terminal();
+    record.mode.store(kOn);
+    record.continued.store(true);
+    wake();
+  }
+  errno = saved;
+}
+
+void on_resize(int) {
+  int saved = errno;
+  record.resized.store(true);
+  wake();
+  errno = saved;
+}
+
+void on_terminate() {
+  restore_for_good();
+  if (record.previous_terminate != nullptr) record.previous_terminate();
+  std::abort();
+}
+
+void on_process_exit() {
+  if (record.installed.load()) restore_for_good();
+}
+
+template <typename Signals>
+bool contains(const Signals& signals, int signal) {
+  for (int s : signals) {
+    if (s == signal) return true;
+  }
+  return false;
+}
+
+void install_handlers() {
+  for (std::size_t i = 0; i < kGuardedSignals.size(); ++i) {
+    int signal = kGuardedSignals[i];
+    struct sigaction action{};
+    ::sigemptyset(&action.sa_mask);
+    if (contains(kExitSignals, signal)) {
+      action.sa_handler = on_exit_signal;
+    } else if (contains(kFatalSignals, signal)) {
+      action.sa_handler = on_fatal_signal;
+      action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    } else if (signal == SIGTSTP) {
+      action.sa_handler = on_stop;
+    } else if (signal == SIGCONT) {
+      action.sa_handler = on_continue;
+      action.sa_flags = SA_RESTART;
+    } else {
+      action.sa_handler = on_resize;
+      action.sa_flags = SA_RESTART;
+    }
+    ::sigaction(signal, &action, &record.previous[i]);
+  }
+}
+
+void uninstall_handlers() {
+  for (std::size_t i = 0; i < kGuardedSignals.size(); ++i) ::sigaction(kGuardedSignals[i], &record.previous[i], nullptr);
+}
+
+}  // namespace
+
+TerminalGuard::TerminalGuard(const TerminalModes& modes) {
+  if (record.installed.load()) throw std::logic_error("only one terminal guard may exist at a time");
+  int wake_pipe[2];
+  if (::pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create the terminal's wake-up pipe");
+  record.wake_read = wake_pipe[0];
+  record.wake_write = wake_pipe[1];
+  record.input_fd = modes.input_fd;
+  record.output_fd = modes.output_fd;
+  record.shell_mode = modes.shell_mode;
+  record.program_mode = modes.program_mode;
+  record.enter = to_bytes(modes.enter);
+  record.leave = to_bytes(modes.leave);
+  record.resized.store(false);
+  record.continued.store(false);
+  record.mode.store(kOff);
+
+  static const bool exit_hook_registered = std::atexit(on_process_exit) == 0;
+  (void)exit_hook_registered;
+  record.previous_terminate = std::set_terminate(on_terminate);
+  install_handlers();
+  record.installed.store(true);
+}
+
+TerminalGuard::~TerminalGuard() {
+  restore();
+  uninstall_handlers();
+  std::set_terminate(record.previous_terminate);
+  record.installed.store(false);
+  ::close(record.wake_read);
+  ::close(record.wake_write);
+  record.wake_read = record.wake_write = -1;
+}
+
+void TerminalGuard::enter() {
+  take_terminal();
+  record.mode.store(kOn);
+}
+
+void TerminalGuard::restore() { restore_for_good(); }
+
+bool TerminalGuard::active() const { return record.mode.load() == kOn; }
+
+int TerminalGuard::wake_fd() const { return record.wake_read; }
+
+TerminalGuard::Events TerminalGuard::take_events() {
+  char drain[64];
+  while (::read(record.wake_read, drain, sizeof drain) > 0) {
+  }
+  return Events{record.resized.exchange(false), record.continued.exchange(false)};
+}
+
+}  // namespace platform
