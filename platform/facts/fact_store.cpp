@@ -135,7 +135,7 @@ Slot FactSection::store(Value value, const Type& type) {
       if (is_int_list(type)) {
         const IntList& list = value.as_int_list();
         const FactArena::Placed placed = arena_.place_int_list(list.size());
-        std::memcpy(placed.bytes, list.data(), list.size() * sizeof(std::int16_t));
+        if (!list.empty()) std::memcpy(placed.bytes, list.data(), list.size() * sizeof(std::int16_t));
         return Slot::of_address(placed.address);
       }
       [[fallthrough]];
