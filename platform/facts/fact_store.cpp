@@ -170,6 +170,9 @@ void FactSection::add(std::string_view kind, std::vector<Value> fields) {
   append_row(*decl, slots);
 }
 
+// Slots point to their values as read-only; the section that holds them may change them.
+Value& FactSection::held_value(Slot slot) { return *const_cast<Value*>(static_cast<const Value*>(slot.address())); }
+
 void FactSection::forget(const KindDecl& kind, const Slot* row) {
   for (std::size_t f = 0; f < kind.fields.size(); ++f) {
     const Type& type = kind.fields[f];
@@ -179,7 +182,7 @@ void FactSection::forget(const KindDecl& kind, const Slot* row) {
       unused_bytes_ += FactArena::int_list_footprint(row[f].address());
     } else if (is_held_value(type)) {
       // Its own storage goes at once; its place in the values waits for the compaction.
-      *const_cast<Value*>(static_cast<const Value*>(row[f].address())) = Value();
+      held_value(row[f]) = Value();
       unused_bytes_ += sizeof(Value);
     }
   }
@@ -205,7 +208,7 @@ void FactSection::compact_if_wasteful() {
         if (type.base == Type::Base::String || is_int_list(type)) {
           row[f] = store(field.value(), type);
         } else if (is_held_value(type)) {
-          row[f] = store(std::move(*const_cast<Value*>(static_cast<const Value*>(row[f].address()))), type);
+          row[f] = store(std::move(held_value(row[f])), type);
         }
       }
     }

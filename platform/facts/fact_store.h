@@ -180,6 +180,7 @@ class FactSection {
   // Counts the storage of a fact about to be removed, and compacts the storage once more
   // of it is unused than used.
   void forget(const KindDecl& kind, const Slot* row);
+  static Value& held_value(Slot slot);
   void compact_if_wasteful();
 
   std::string name_;
