@@ -13,33 +13,34 @@ std::size_t hash_of(std::string_view text) { return std::hash<std::string_view>{
 
 }  // namespace
 
-void FactTextIndex::insert(const FactRange& facts, std::size_t position) {
+void FactTextIndex::insert(const FactRange& facts, std::size_t position, std::size_t hash) {
   const std::string_view text = text_of(facts, position);
+  const auto bits = static_cast<std::uint32_t>(hash >> 32);
   const std::size_t mask = table_.size() - 1;
-  for (std::size_t place = hash_of(text) & mask;; place = (place + 1) & mask) {
-    const std::uint32_t entry = table_[place];
-    if (entry == 0) {
-      table_[place] = static_cast<std::uint32_t>(position + 1);
+  for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
+    Entry& entry = table_[place];
+    if (entry.position_plus_one == 0) {
+      entry = Entry{static_cast<std::uint32_t>(position + 1), bits};
       ++entries_;
       return;
     }
-    if (text_of(facts, entry - 1) == text) return;  // an earlier fact has this text
+    // An earlier fact with this text keeps its place.
+    if (entry.hash_bits == bits && text_of(facts, entry.position_plus_one - 1) == text) return;
   }
 }
 
 void FactTextIndex::rebuild(const FactRange& facts, std::size_t capacity) {
-  std::vector<std::uint32_t> old = std::move(table_);
-  table_.assign(capacity, 0);
+  std::vector<Entry> old = std::move(table_);
+  table_.assign(capacity, Entry{});
   entries_ = 0;
-  // Positions go back in store order, so each text keeps its first fact.
-  std::vector<std::uint32_t> positions;
-  positions.reserve(old.size());
-  for (std::uint32_t entry : old) {
-    if (entry != 0) positions.push_back(entry);
+  // Facts go back in store order, so each text keeps its first fact.
+  std::erase_if(old, [](const Entry& entry) { return entry.position_plus_one == 0; });
+  std::sort(old.begin(), old.end(),
+            [](const Entry& a, const Entry& b) { return a.position_plus_one < b.position_plus_one; });
+  for (const Entry& entry : old) {
+    const std::size_t position = entry.position_plus_one - 1;
+    insert(facts, position, hash_of(text_of(facts, position)));
   }
-  old = {};
-  std::sort(positions.begin(), positions.end());
-  for (std::uint32_t entry : positions) insert(facts, entry - 1);
 }
 
 void FactTextIndex::update(const FactSection& section) {
@@ -48,15 +49,20 @@ void FactTextIndex::update(const FactSection& section) {
   // Room for every new fact at most half full, sized once for all of them.
   const std::size_t most = entries_ + (facts.size() - indexed_);
   if (2 * most > table_.size()) rebuild(facts, std::bit_ceil(std::max(kSmallestTable, 2 * most)));
-  for (; indexed_ < facts.size(); ++indexed_) insert(facts, indexed_);
+  for (; indexed_ < facts.size(); ++indexed_) insert(facts, indexed_, hash_of(text_of(facts, indexed_)));
 }
 
 std::optional<Fact> FactTextIndex::find(const FactSection& section, std::string_view text) const {
   if (table_.empty()) return std::nullopt;
   const FactRange facts = section.facts(kind_);
+  const std::size_t hash = hash_of(text);
+  const auto bits = static_cast<std::uint32_t>(hash >> 32);
   const std::size_t mask = table_.size() - 1;
-  for (std::size_t place = hash_of(text) & mask; table_[place] != 0; place = (place + 1) & mask) {
-    if (text_of(facts, table_[place] - 1) == text) return facts[table_[place] - 1];
+  for (std::size_t place = hash & mask; table_[place].position_plus_one != 0; place = (place + 1) & mask) {
+    const Entry& entry = table_[place];
+    if (entry.hash_bits == bits && text_of(facts, entry.position_plus_one - 1) == text) {
+      return facts[entry.position_plus_one - 1];
+    }
   }
   return std::nullopt;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // An index of the facts of one kind by the text of one of their string fields: for each
-// text, the first fact in store order that has it. It keeps only the facts' positions, in
-// a table at most half full, and reads the texts from the section, so that it costs a few
-// bytes a fact where a map of copied texts would cost a hundred.
+// text, the first fact in store order that has it. It keeps only the facts' positions and
+// part of their texts' hashes, in a table at most half full, and reads the texts from the
+// section, so that it costs a few bytes a fact where a map of copied texts would cost a
+// hundred.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,16 +28,23 @@ class FactTextIndex {
   void clear();
 
  private:
+  // A fact's place in the table. The hash's bits let most places that hold another text
+  // be passed without reading that text from the section.
+  struct Entry {
+    std::uint32_t position_plus_one = 0;  // 0 for an empty place
+    std::uint32_t hash_bits = 0;
+  };
+
   void rebuild(const FactRange& facts, std::size_t capacity);
   // Enters the fact at `position` unless one with the same text is there already.
-  void insert(const FactRange& facts, std::size_t position);
+  void insert(const FactRange& facts, std::size_t position, std::size_t hash);
   std::string_view text_of(const FactRange& facts, std::size_t position) const {
     return facts[position].fields[field_].as_string();
   }
 
   std::string kind_;
   std::size_t field_;
-  std::vector<std::uint32_t> table_;  // a fact's position + 1; 0 for an empty place
+  std::vector<Entry> table_;
   std::size_t entries_ = 0;
   std::size_t indexed_ = 0;  // facts of the kind looked at so far
 };
