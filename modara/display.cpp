@@ -64,6 +64,9 @@ void show_item(platform::Platform& platform, const Catalogue& catalogue, const s
   platform.windows().clear();
   const std::vector<Degrees> lists = catalogue.item_degrees(item_name);
   for (const Degrees& degrees : lists) write_notes(platform, degrees, key);
+  // The display's text is complete: it goes to the disk before the notes take their time,
+  // so that a kill while they play, even one that cannot be caught, loses nothing shown.
+  platform.channels().flush(platform::kBatchChannel);
   platform.pause(kNoteLength);
   if (!lists.empty()) {
     platform.write("\n\n");

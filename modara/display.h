@@ -21,6 +21,7 @@ void write_notes(platform::Platform& platform, const Degrees& degrees, int key);
 // Plays one degree list; stops at the first degree without a note in `key`.
 void play_notes(platform::Platform& platform, const Degrees& degrees, int key);
 // Shows, prints and plays the item `item_name` in `key`, then makes `return_window` active.
+// The print file is flushed once the note names are written, before the notes play.
 void show_item(platform::Platform& platform, const Catalogue& catalogue, const std::string& item_name, int key,
                int return_window);
 

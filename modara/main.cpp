@@ -1,23 +1,15 @@
 // The program's entry: --help and --version, then the program on the real terminal and
-// sound card. This is the one place run-time errors are caught: by the time the report is
-// printed every file is closed and the terminal is given back.
-#include <chrono>
+// sound card, through the platform's program entry, which catches run-time errors.
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "modara/application.h"
 #include "platform/platform.h"
-#include "platform/run_time_error.h"
-#include "platform/sound/sound_devices.h"
-#include "platform/terminal/terminal.h"
+#include "platform/program_entry.h"
 #include "ref/copyrite.h"
 
 namespace {
-
-constexpr int kRunTimeErrorExit = 2;
-constexpr int kInternalErrorExit = 3;
 
 constexpr const char* kUsage =
     "Usage: modara [-q] [-l] [-s]\n"
@@ -33,19 +25,9 @@ constexpr const char* kUsage =
     "\n"
     "Environment: MODARA_WAV=FILE records the sound into FILE (a WAV file) instead of playing it.\n";
 
-int run_program(const std::vector<std::string>& args) {
-  platform::Terminal terminal;
-  // Notes and pauses wait on the terminal, which takes in the keys typed meanwhile. Declared
-  // after the terminal, the sound is destroyed first and can still wait while its last note
-  // ends.
-  platform::SoundDevices sound =
-      platform::make_sound_devices([&terminal](std::chrono::nanoseconds d) { terminal.wait_for(d); });
-  platform::Platform platform(platform::Devices{terminal, terminal, *sound.speaker, *sound.clock}, args);
+int run_program(platform::Platform& platform) {
   modara::Application app(platform);
-  const int code = app.run();
-  platform.close_files();
-  terminal.restore();
-  return code;
+  return app.run();
 }
 
 }  // namespace
@@ -62,15 +44,5 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  try {
-    return run_program(args);
-  } catch (const platform::ExitRequest& request) {
-    return request.code;
-  } catch (const platform::RunTimeError& e) {
-    std::fprintf(stderr, "modara: run-time error %d: %s\n", e.number(), e.what());
-    return kRunTimeErrorExit;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "modara: internal error: %s\n", e.what());
-    return kInternalErrorExit;
-  }
+  return platform::run_on_terminal("modara", args, run_program);
 }

@@ -36,8 +36,6 @@ void display(Application& app, const OptionRow& row, const std::string& item, in
 
   windows.reframe(kDisplayFrame, title, platform::kCentredTitle, platform::kDoubleBorder);
   show_item(platform, app.catalogue(), item, key, return_window);
-  // Everything shown is on disk at once, so nothing the user saw is lost.
-  platform.channels().flush(platform::kBatchChannel);
 }
 
 }  // namespace

@@ -29,6 +29,21 @@ class Display {
   virtual void present(const ScreenBuffer& screen, const CursorState& cursor) = 0;
 };
 
+// Codes a keyboard delivers that the platform itself acts on: character codes, and the PC
+// scan codes that follow a 0 for the editing keys.
+namespace key_code {
+inline constexpr std::uint8_t kExtended = 0;
+inline constexpr std::uint8_t kBackspace = 8;
+inline constexpr std::uint8_t kEnter = 13;
+inline constexpr std::uint8_t kEndOfInput = 26;  // Ctrl-Z
+inline constexpr std::uint8_t kCtrlBackspace = 127;
+inline constexpr std::uint8_t kHomeScan = 71;
+inline constexpr std::uint8_t kLeftScan = 75;
+inline constexpr std::uint8_t kRightScan = 77;
+inline constexpr std::uint8_t kEndScan = 79;
+inline constexpr std::uint8_t kDeleteScan = 83;
+}  // namespace key_code
+
 class Keyboard {
  public:
   virtual ~Keyboard() = default;

@@ -1,12 +1,13 @@
 #include "platform/platform.h"
 
 #include "platform/io/command_line.h"
+#include "platform/line_editor.h"
 
 namespace platform {
 
-namespace {
-constexpr std::uint8_t kEndOfInput = 26;  // Ctrl-Z
-}
+using key_code::kEndOfInput;
+using key_code::kEnter;
+using key_code::kExtended;
 
 Platform::Platform(Devices devices, std::vector<std::string> args, ScreenSize size)
     : devices_(devices), args_(std::move(args)), windows_(size) {}
@@ -35,6 +36,22 @@ std::optional<std::uint8_t> Platform::read_char() {
   scan_code_next_ = code == 0 && !scan_code;
   if (!code || (*code == kEndOfInput && !scan_code)) return std::nullopt;
   return code;
+}
+
+std::optional<std::string> Platform::read_line() {
+  LineEditor editor(windows_);
+  while (true) {
+    const std::optional<std::uint8_t> code = read_char();
+    if (!code) return std::nullopt;
+    if (*code == kEnter) return editor.finish();
+    if (*code != kExtended) {
+      editor.character(*code);
+      continue;
+    }
+    const std::optional<std::uint8_t> scan = read_char();
+    if (!scan) return std::nullopt;
+    editor.extended(*scan);
+  }
 }
 
 void Platform::sound(int centiseconds, int hz) {

@@ -51,6 +51,9 @@ class Platform {
   // scan code. Ctrl-Z (a first code of 26, not a scan code), and input that has ended,
   // fail the read.
   std::optional<std::uint8_t> read_char();
+  // One line typed at the keyboard, edited in the active window (see line_editor.h). Fails,
+  // as read_char does, on Ctrl-Z or input that has ended; the field then stays as it is.
+  std::optional<std::string> read_line();
   // Sounds `hz` for `centiseconds`; returns when done.
   void sound(int centiseconds, int hz);
   // Waits `centiseconds`.

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "platform/io/integer.h"
 #include "platform/platform.h"
+#include "ref/constant.h"
 #include "ref/general.h"
 
 namespace ref {
@@ -18,6 +20,28 @@ void fill_window(platform::Platform& platform, char ch) {
   // the bottom-right cell and nothing scrolls.
   windows.write(repeat_string(line, inner_height));
   windows.set_cursor(0, 0);
+}
+
+namespace {
+
+constexpr std::string_view kDefaultTitle = " Modara: scales, chords, riffs and songs in every key";
+constexpr int kDefaultTitleAttr = attr::kStatusLine;  // black on cyan
+// The frame's top and bottom row, and the text's last line, which has no line break.
+constexpr int kRowsBesideLineBreaks = 3;
+
+}  // namespace
+
+void title_box(platform::Platform& platform, const Databases& databases, std::string_view name) {
+  platform::WindowLayer& windows = platform.windows();
+  windows.remove(window::kTitleBox, true);
+  const std::optional<platform::Fact> def = databases.window_definitions.find_first(kind::kTitleboxDef, name_is(name));
+  const std::string text = def ? std::string(def->fields[1].as_string()) : std::string(kDefaultTitle);
+  const int screen_attr = def ? def->fields[2].as_int() : kDefaultTitleAttr;
+  const int frame_attr = def ? def->fields[3].as_int() : kDefaultTitleAttr;
+  const int height = platform::integer::add(count_substring(text, "\n"), kRowsBesideLineBreaks);
+  windows.open(platform::WindowParams{window::kTitleBox, screen_attr, frame_attr, "", 0, 0, height,
+                                      windows.screen_size().cols, true, kTitleCentred, kSingleLineBorder});
+  windows.write(text);
 }
 
 }  // namespace ref

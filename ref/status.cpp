@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/io/integer.h"
 #include "platform/platform.h"
 #include "ref/constant.h"
 
@@ -12,31 +13,38 @@ namespace {
 // Makes `window` active again; with no window noted the caller was on the plain screen,
 // which the window layer offers no way back to, so the status line stays active then.
 // Shifting back redraws the caller, and a caller on the bottom row (the formula line)
-// would cover the status line with its image: the status line is brought forward once
-// more, and the caller made active without a further redraw.
-void shift_back(platform::WindowLayer& windows, std::optional<int> window) {
+// would cover the status line (window `status`) with its image: the status line is brought
+// forward once more, and the caller made active without a further redraw.
+void shift_back(platform::WindowLayer& windows, std::optional<int> window, int status) {
   if (!window) return;
   windows.shift(*window);
-  windows.shift(window::kStatusLine);
+  windows.shift(status);
   windows.go_to(*window);
 }
 
 }  // namespace
 
-void status_line(platform::Platform& platform, int attr, std::string_view text) {
+void draw_status_row(platform::Platform& platform, const StatusRow& row) {
   platform::WindowLayer& windows = platform.windows();
   const std::optional<int> caller = windows.active();
   const platform::ScreenSize screen = windows.screen_size();
-  windows.open(window::kStatusLine, attr, attr::kNoFrame, "", screen.rows - 1, 0, 1, screen.cols);
-  windows.field(0, 0, screen.cols, text);
-  shift_back(windows, caller);
+  windows.open(row.number, row.attr, attr::kNoFrame, "", screen.rows - 1, 0, 1, screen.cols);
+  windows.field(0, 0, screen.cols, row.text);
+  if (row.label_width != 0) {
+    windows.field(0, platform::integer::subtract(screen.cols, row.label_width), row.label_width, row.label);
+  }
+  shift_back(windows, caller, row.number);
+}
+
+void status_line(platform::Platform& platform, int attr, std::string_view text) {
+  draw_status_row(platform, StatusRow{window::kStatusLine, attr, text, {}, 0});
 }
 
 void status_refresh(platform::Platform& platform) {
   platform::WindowLayer& windows = platform.windows();
   const std::optional<int> caller = windows.active();
   windows.shift(window::kStatusLine);
-  shift_back(windows, caller);
+  shift_back(windows, caller, window::kStatusLine);
 }
 
 }  // namespace ref

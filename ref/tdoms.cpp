@@ -15,7 +15,17 @@ using platform::Type;
 
 Type string_list() { return Type::list_of(Type::string()); }
 
+KindDecl declare(std::string_view kind, std::vector<Type> fields) {
+  return KindDecl{std::string(kind), std::move(fields)};
+}
+
 }  // namespace
+
+bool named(const platform::Fact& fact, std::string_view name) { return fact.fields[0].as_string() == name; }
+
+platform::FactMatch name_is(std::string_view name) {
+  return [name](const platform::Fact& fact) { return named(fact, name); };
+}
 
 std::shared_ptr<const Domain> key_domain() {
   Domain domain{"key", {}};
@@ -50,36 +60,70 @@ std::shared_ptr<const Domain> quick_key_mode_domain() {
 }
 
 platform::FactSection make_general_store() {
+  const Type text = Type::string();
   return platform::FactSection(
       "general", {
-                     KindDecl{std::string(kind::kFlag), {Type::string()}},
-                     KindDecl{std::string(kind::kCounter), {Type::string(), Type::real()}},
-                     KindDecl{std::string(kind::kNumber), {Type::integer()}},
-                     KindDecl{std::string(kind::kGeneral), {Type::string()}},
-                     KindDecl{std::string(kind::kStoredString), {Type::string()}},
-                     KindDecl{std::string(kind::kNondeterm), {}},
-                     KindDecl{std::string(kind::kStored), {Type::string(), Type::of(stored_value_domain())}},
-                     KindDecl{std::string(kind::kStoredStringList), {string_list()}},
-                     KindDecl{std::string(kind::kStoredInteger), {Type::integer()}},
+                     declare(kind::kFlag, {text}),
+                     declare(kind::kCounter, {text, Type::real()}),
+                     declare(kind::kNumber, {Type::integer()}),
+                     declare(kind::kGeneral, {text}),
+                     declare(kind::kStoredString, {text}),
+                     declare(kind::kNondeterm, {}),
+                     declare(kind::kStored, {text, Type::of(stored_value_domain())}),
+                     declare(kind::kStoredStringList, {string_list()}),
+                     declare(kind::kStoredInteger, {Type::integer()}),
+                     declare(kind::kIndexDef, {text, Type::integer()}),
+                 });
+}
+
+platform::FactSection make_program_definitions() {
+  const Type text = Type::string();
+  return platform::FactSection("program definitions", {
+                                                          declare(kind::kPgmDef, {text, text}),
+                                                          declare(kind::kFileDef, {text, text}),
+                                                          declare(kind::kToggleDef, {text, text}),
+                                                          declare(kind::kUnload, {}),
+                                                      });
+}
+
+platform::FactSection make_program_values() {
+  const Type text = Type::string();
+  const Type value = Type::of(stored_value_domain());
+  return platform::FactSection("program values", {
+                                                     declare(kind::kValue, {text, value}),
+                                                     declare(kind::kInitial, {text, value}),
+                                                     declare(kind::kUse, {text}),
+                                                 });
+}
+
+platform::FactSection make_window_definitions() {
+  const Type text = Type::string();
+  const Type number = Type::integer();
+  return platform::FactSection(
+      "windows", {
+                     declare(kind::kWindowDef, {text, number, number, number, text, number, number, number,
+                                                number, number, number, text}),
+                     declare(kind::kStatusDef, {text, number, text}),
+                     declare(kind::kTitleboxDef, {text, text, number, number}),
+                     declare(kind::kTitleDef, {text, text, number, number, text, text}),
+                     declare(kind::kChangeDef, {text}),
                  });
 }
 
 platform::FactSection make_menu_definitions() {
   return platform::FactSection(
       "menus", {
-                   KindDecl{std::string(kind::kMenuDef),
-                            {Type::string(), Type::of(menu_control_domain()), Type::of(menu_layout_domain()),
-                             string_list()}},
-                   KindDecl{std::string(kind::kMenuQuickKeyDef), {Type::of(key_domain()), Type::string()}},
-                   KindDecl{std::string(kind::kMenuAction), {Type::string()}},
+                   declare(kind::kMenuDef, {Type::string(), Type::of(menu_control_domain()),
+                                            Type::of(menu_layout_domain()), string_list()}),
+                   declare(kind::kMenuQuickKeyDef, {Type::of(key_domain()), Type::string()}),
+                   declare(kind::kMenuAction, {Type::string()}),
                });
 }
 
 platform::FactSection make_quick_key_definitions() {
   return platform::FactSection(
       "quick_keys",
-      {KindDecl{std::string(kind::kQuickKeyDef),
-                {Type::of(key_domain()), Type::string(), Type::of(quick_key_mode_domain())}}});
+      {declare(kind::kQuickKeyDef, {Type::of(key_domain()), Type::string(), Type::of(quick_key_mode_domain())})});
 }
 
 }  // namespace ref

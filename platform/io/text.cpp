@@ -3,6 +3,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -64,6 +66,13 @@ std::optional<std::pair<char, std::string>> first_char(std::string_view t) {
   return std::pair{t.front(), std::string(t.substr(1))};
 }
 
+std::optional<std::string> first_char(std::string_view t, char c) {
+  if (t.empty() || t.front() != c) return std::nullopt;
+  return std::string(t.substr(1));
+}
+
+std::string char_text(char c) { return std::string(1, c); }
+
 std::optional<std::pair<std::string, std::string>> front(int n, std::string_view t) {
   if (n < 0 || static_cast<std::size_t>(n) > t.size()) return std::nullopt;
   auto count = static_cast<std::size_t>(n);
@@ -108,6 +117,21 @@ long to_integer(double r) {
   return static_cast<long>(rounded);
 }
 
+std::string real_to_text(double r) {
+  // The fixed notation of the largest real has 309 digits before the point, of the smallest
+  // over 300 after it.
+  std::array<char, 800> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), r, std::chars_format::fixed);
+  return std::string(buffer.data(), result.ptr);
+}
+
+std::optional<double> text_to_real(std::string_view t) {
+  double r = 0;
+  const auto result = std::from_chars(t.data(), t.data() + t.size(), r);
+  if (result.ec != std::errc() || result.ptr != t.data() + t.size()) return std::nullopt;
+  return r;
+}
+
 namespace {
 
 constexpr double kBytesPerKilobyte = 1024.0;
@@ -115,13 +139,18 @@ constexpr double kBytesPerKilobyte = 1024.0;
 struct PageCounts {
   double virtual_pages = 0;
   double resident_pages = 0;
+  double data_pages = 0;
 };
 
-// The first two numbers of /proc/self/statm are the virtual and resident sizes in pages.
+// /proc/self/statm holds, in pages: the virtual size, the resident set, the shared pages,
+// the text, a figure that is always 0, and the data and stack.
 PageCounts read_page_counts() {
   PageCounts counts;
+  double shared = 0, text = 0, unused = 0;
   std::ifstream statm("/proc/self/statm");
-  if (!(statm >> counts.virtual_pages >> counts.resident_pages)) return {};
+  if (!(statm >> counts.virtual_pages >> counts.resident_pages >> shared >> text >> unused >> counts.data_pages)) {
+    return {};
+  }
   return counts;
 }
 
@@ -131,18 +160,18 @@ MemoryFigures memory_figures() {
   PageCounts pages = read_page_counts();
   long page_size = sysconf(_SC_PAGESIZE);
   double page_kb = page_size > 0 ? static_cast<double>(page_size) / kBytesPerKilobyte : 0.0;
-  struct mallinfo2 heap = mallinfo2();
-  return MemoryFigures{pages.resident_pages * page_kb, pages.virtual_pages * page_kb,
-                       static_cast<double>(heap.uordblks) / kBytesPerKilobyte};
+  return MemoryFigures{pages.resident_pages * page_kb, pages.virtual_pages * page_kb, pages.data_pages * page_kb};
 }
 
 std::string memory_report() {
   MemoryFigures figures = memory_figures();
+  struct mallinfo2 heap = mallinfo2();
   auto line = [](const char* label, double kb) {
     return std::string(label) + std::to_string(std::lround(kb)) + " KB\n";
   };
   return line("Resident memory: ", figures.a) + line("Virtual memory:  ", figures.b) +
-         line("Heap in use:     ", figures.c);
+         line("Data and stack:  ", figures.c) +
+         line("Heap in use:     ", static_cast<double>(heap.uordblks) / kBytesPerKilobyte);
 }
 
 }  // namespace platform::text

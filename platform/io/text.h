@@ -24,6 +24,11 @@ std::optional<int> search_char(std::string_view t, char c);
 std::optional<int> search_text(std::string_view t, std::string_view sub);
 // The first character and the rest; nothing for an empty text.
 std::optional<std::pair<char, std::string>> first_char(std::string_view t);
+// The checking form: the rest after the first character when that is `c`; nothing for an
+// empty text or another first character.
+std::optional<std::string> first_char(std::string_view t, char c);
+// The text of the one character `c`.
+std::string char_text(char c);
 // The first `n` characters and the rest; nothing when `t` is shorter than `n`.
 std::optional<std::pair<std::string, std::string>> front(int n, std::string_view t);
 
@@ -44,17 +49,25 @@ double to_real(int i);
 double divide(double a, double b);
 // Raises 1604 when the rounded value is not a finite number a long can hold.
 long to_integer(double r);
+// A real as text, in fixed notation with the fewest digits that read back as the same
+// number: 2, -0.5, 100000000000000000000, 0.00000015; "inf", "-inf" and "nan" otherwise.
+std::string real_to_text(double r);
+// The real that the whole of `t` writes in decimal (an optional '-', digits, an optional
+// fraction and exponent); nothing for any other text.
+std::optional<double> text_to_real(std::string_view t);
 
-// Three figures of this process's memory use, in kilobytes: `a` the resident set (pages in
-// RAM), `b` the virtual size (address space mapped), `c` the heap in use (bytes handed out
-// by the allocator and not yet freed). A figure the system does not report reads 0.
+// Three figures of this process's memory use, in kilobytes, as the operating system counts
+// them (Linux, /proc/self/statm): `a` the resident set (pages in RAM), `b` the virtual size
+// (address space mapped), `c` the data and stack (private writable memory mapped, the
+// heap included). A figure the system does not report reads 0.
 struct MemoryFigures {
   double a = 0;
   double b = 0;
   double c = 0;
 };
 MemoryFigures memory_figures();
-// The same figures as a short written report, one labelled line each, ending in a newline.
+// The statistics: the three figures and the heap in use (bytes the allocator has handed out
+// and not yet had back), one labelled line each, ending in a newline.
 std::string memory_report();
 
 }  // namespace platform::text

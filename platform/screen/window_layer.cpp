@@ -352,6 +352,8 @@ Position WindowLayer::cursor() const {
   return {at.row, std::min(at.col, inner_width() - 1)};
 }
 
+bool WindowLayer::wrap_pending() const { return active_window().cursor.col >= inner_width(); }
+
 Position WindowLayer::screen_cursor() const {
   const WindowParams& p = active_window().params;
   const int offset = framed(p) ? 1 : 0;

@@ -107,6 +107,9 @@ class WindowLayer {
   // Where the next character goes, inside the interior: after a write up to the last
   // column it stays on that column until the next character wraps.
   Position cursor() const;
+  // Whether a write has reached the end of the cursor's line, so that the next character
+  // goes to the start of the next line.
+  bool wrap_pending() const;
   // Where the hardware cursor stands on the screen.
   Position screen_cursor() const;
 

@@ -13,7 +13,7 @@ namespace {
 // while the stream is still running and follows without a gap.
 constexpr std::int64_t kLowWaterMilliseconds = 20;
 // A device that takes no sample for this long is given up for silence.
-constexpr int kStallMilliseconds = 1000;
+constexpr std::chrono::milliseconds kStallTime{1000};
 // How much longer than its queue should take the device may be waited for.
 constexpr int kGraceMilliseconds = 200;
 // Recoveries from an underrun or suspend allowed within one write before giving up. A
@@ -45,9 +45,10 @@ bool AlsaOutput::open_once() {
 
 bool AlsaOutput::write(std::span<const std::int16_t>& samples) {
   int recoveries = 0;
+  std::chrono::nanoseconds idle{0};
   // Underruns (the stream ran dry while the program waited for a key) and suspends are
   // routine: the stream is prepared again and the write goes on.
-  auto recovered = [&](int error) { return ++recoveries <= kMaxRecoveries && pcm_->recover(error); };
+  auto recovered = [&](int error) { return ++recoveries <= kMaxRecoveries && recover(error, idle); };
   // A stream starts by itself only once its queue is full; a short tone never fills it.
   auto start_if_waiting = [&] { return !pcm_->waiting_to_start() || pcm_->start(); };
   while (!samples.empty()) {
@@ -55,17 +56,14 @@ bool AlsaOutput::write(std::span<const std::int16_t>& samples) {
     switch (written.status) {
       case PcmStatus::done:
         samples = samples.subspan(std::min(written.frames, samples.size()));
+        idle = std::chrono::nanoseconds(0);
         break;
       case PcmStatus::interrupted:
         break;  // a signal, not the device: the same write again
-      case PcmStatus::full: {
+      case PcmStatus::full:
         // Wait for room, giving up on a device that takes nothing.
-        if (!start_if_waiting()) return false;
-        const PcmResult ready = wait_for_room();
-        if (ready.status == PcmStatus::full) return false;
-        if (ready.status == PcmStatus::failed && !recovered(ready.error)) return false;
+        if (!start_if_waiting() || !wait_a_slice(idle)) return false;
         break;
-      }
       case PcmStatus::failed:
         if (!recovered(written.error)) return false;
         break;
@@ -74,12 +72,29 @@ bool AlsaOutput::write(std::span<const std::int16_t>& samples) {
   return start_if_waiting();
 }
 
-PcmResult AlsaOutput::wait_for_room() {
-  PcmResult ready;
-  do {
-    ready = pcm_->wait_for_room(kStallMilliseconds);
-  } while (ready.status == PcmStatus::interrupted);
-  return ready;
+bool AlsaOutput::recover(int error, std::chrono::nanoseconds& idle) {
+  while (true) {
+    switch (pcm_->recover(error)) {
+      case PcmStatus::done:
+        return true;
+      case PcmStatus::interrupted:
+        break;
+      case PcmStatus::full:
+        if (!wait_a_slice(idle)) return false;
+        break;
+      case PcmStatus::failed:
+        return false;
+    }
+  }
+}
+
+bool AlsaOutput::wait_a_slice(std::chrono::nanoseconds& idle) {
+  // Counted as asked for rather than on the clock: the sleeper lets at least that much time
+  // pass, and one that lets none pass (a test's) still comes to the limit.
+  if (idle >= kStallTime) return false;
+  sleep_(kWaitSlice);
+  idle += kWaitSlice;
+  return true;
 }
 
 void AlsaOutput::wait_until_queued_at_most(std::int64_t frames) {

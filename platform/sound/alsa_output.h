@@ -5,6 +5,12 @@
 // no device can be opened, or one stops working, sound falls back to silence that takes
 // the same time: a device that fails part-way through a note leaves only the part it never
 // took to pass in silence.
+//
+// Every wait goes through the sleeper, never into the device: in the program the sleeper is
+// the terminal's, which times each key as it arrives, so a key typed during a note is timed
+// as exactly on a sound card as in silence. The stream cannot wake the sleeper, so the
+// output waits for room in the card's queue a short slice at a time and looks again.
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -25,6 +31,11 @@ class AlsaOutput : public SoundOutput {
   AlsaOutput(const AlsaOutput&) = delete;
   AlsaOutput& operator=(const AlsaOutput&) = delete;
 
+  // The longest single wait for room in the card's queue, or for a card waking up from a
+  // suspend. Short beside the card's period, the 25 ms a quarter of its queue lasts, so the
+  // queue is topped up long before it runs low.
+  static constexpr std::chrono::milliseconds kWaitSlice{5};
+
   int sample_rate() const override { return silent_.sample_rate(); }
   void play(std::span<const std::int16_t> samples) override;
   void rest(std::int64_t frames) override;
@@ -38,8 +49,11 @@ class AlsaOutput : public SoundOutput {
   // what the device takes. False when the device has failed; `samples` then holds what it
   // never took.
   bool write(std::span<const std::int16_t>& samples);
-  // Waits for room in the queue, through any signals that cut the wait short.
-  PcmResult wait_for_room();
+  // Sets the stream going again after `error`, waiting while the device is not ready yet.
+  bool recover(int error, std::chrono::nanoseconds& idle);
+  // Waits one slice, adding it to `idle`, the time waited since the device last took a
+  // sample; false, without waiting, once the device has taken none for too long.
+  bool wait_a_slice(std::chrono::nanoseconds& idle);
   void wait_until_queued_at_most(std::int64_t frames);
 
   PcmOpener open_;

@@ -34,11 +34,10 @@ class AlsaPcm : public Pcm {
   PcmResult write(std::span<const std::int16_t> samples) override {
     return outcome_of(snd_pcm_writei(handle_, samples.data(), samples.size()));
   }
-  PcmResult wait_for_room(int milliseconds) override {
-    const int ready = snd_pcm_wait(handle_, milliseconds);
-    return ready > 0 ? PcmResult{PcmStatus::done, 0, 0} : outcome_of(ready);
+  PcmStatus recover(int error) override {
+    if (error == ESTRPIPE) return resume();
+    return snd_pcm_recover(handle_, -error, 1) >= 0 ? PcmStatus::done : PcmStatus::failed;
   }
-  bool recover(int error) override { return snd_pcm_recover(handle_, -error, 1) >= 0; }
   bool waiting_to_start() const override { return snd_pcm_state(handle_) == SND_PCM_STATE_PREPARED; }
   bool running() const override { return snd_pcm_state(handle_) == SND_PCM_STATE_RUNNING; }
   bool start() override { return snd_pcm_start(handle_) >= 0; }
@@ -49,6 +48,17 @@ class AlsaPcm : public Pcm {
   }
 
  private:
+  // After a suspend. ALSA's own recovery would block here a second at a time while the card
+  // wakes up, reading no keys; instead the caller is told to try again shortly.
+  PcmStatus resume() {
+    const int resumed = snd_pcm_resume(handle_);
+    if (resumed == 0) return PcmStatus::done;
+    if (resumed == -EAGAIN) return PcmStatus::full;
+    if (resumed == -EINTR) return PcmStatus::interrupted;
+    // A card that cannot resume a stream has it set up afresh.
+    return snd_pcm_prepare(handle_) >= 0 ? PcmStatus::done : PcmStatus::failed;
+  }
+
   snd_pcm_t* handle_;
 };
 

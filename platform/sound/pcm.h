@@ -1,7 +1,8 @@
 #pragma once
 // A PCM playback stream as the sound-card output drives it: 16-bit mono samples queued on a
-// device that plays them against its own clock. ALSA provides the real one; tests put in a
-// stream that fails or is interrupted when they say.
+// device that plays them against its own clock. No call waits: the caller lets time pass
+// itself, through its sleeper, so that keys are read meanwhile. ALSA provides the real
+// stream; tests put in one that runs on their own clock and fails when they say.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,8 +13,8 @@ namespace platform {
 
 // What one call on the stream came to.
 enum class PcmStatus {
-  done,         // it did what was asked (write: took `frames` samples; wait: there is room)
-  full,         // no room in the queue now (wait: none came before the time ran out)
+  done,         // it did what was asked (write: took `frames` samples)
+  full,         // no room in the queue now (recover: the device is not ready yet): try again shortly
   interrupted,  // a signal cut the call short; nothing is wrong with the device
   failed,       // the device reported `error` (an errno value)
 };
@@ -29,11 +30,10 @@ class Pcm {
   virtual ~Pcm() = default;
   // Queues as many of `samples` as there is room for, without waiting.
   virtual PcmResult write(std::span<const std::int16_t> samples) = 0;
-  // Waits up to `milliseconds` for room in the queue.
-  virtual PcmResult wait_for_room(int milliseconds) = 0;
-  // Sets the stream going again after `error` (an underrun or a suspend); false when it
-  // cannot be.
-  virtual bool recover(int error) = 0;
+  // Sets the stream going again after `error` (an underrun or a suspend): done, full while
+  // the device is not ready for it yet (a card still waking up from a suspend), or failed
+  // when it cannot be.
+  virtual PcmStatus recover(int error) = 0;
   // Set up with samples queued but not started: a stream starts by itself only once its
   // queue is full.
   virtual bool waiting_to_start() const = 0;

@@ -19,9 +19,12 @@ namespace {
 enum Mode : int { kOff, kOn, kSuspended };
 
 constexpr std::size_t kMaxSequence = 256;
+// Ample for the handlers, which call a few system functions and nothing else.
+constexpr std::size_t kSignalStackSize = 64 * 1024;
 constexpr std::array kExitSignals = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::array kFatalSignals = {SIGQUIT, SIGABRT};
-constexpr std::array kGuardedSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGTSTP, SIGCONT, SIGWINCH};
+constexpr std::array kFatalSignals = {SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+constexpr std::array kGuardedSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV,
+                                        SIGBUS,  SIGFPE,  SIGILL, SIGTSTP, SIGCONT, SIGWINCH};
 
 struct Bytes {
   char data[kMaxSequence];
@@ -43,8 +46,11 @@ struct GuardRecord {
   termios program_mode{};
   Bytes enter{};
   Bytes leave{};
+  TerminalPort port{};
   struct sigaction previous[kGuardedSignals.size()]{};
   std::terminate_handler previous_terminate = nullptr;
+  bool own_signal_stack = false;
+  alignas(16) char signal_stack[kSignalStackSize];
 };
 
 GuardRecord record;  // static storage: the only memory a signal handler may use
@@ -62,7 +68,7 @@ Bytes to_bytes(const std::string& text) {
 void write_all(int fd, const Bytes& bytes) {
   std::size_t done = 0;
   while (done < bytes.size) {
-    ssize_t n = ::write(fd, bytes.data + done, bytes.size - done);
+    ssize_t n = record.port.write(fd, bytes.data + done, bytes.size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;  // the terminal is gone; nothing more can be done for it
     done += static_cast<std::size_t>(n);
@@ -74,24 +80,57 @@ void wake() {
   [[maybe_unused]] ssize_t ignored = ::write(record.wake_write, &byte, 1);
 }
 
-// Gives the terminal back for a while, if the program has it.
-void suspend_terminal() {
-  int expected = kOn;
-  if (!record.mode.compare_exchange_strong(expected, kSuspended)) return;
+void give_terminal_back() {
   write_all(record.output_fd, record.leave);
-  ::tcsetattr(record.input_fd, TCSANOW, &record.shell_mode);
-}
-
-void restore_for_good() {
-  int mode = record.mode.exchange(kOff);
-  if (mode != kOn) return;
-  write_all(record.output_fd, record.leave);
-  ::tcsetattr(record.input_fd, TCSANOW, &record.shell_mode);
+  record.port.set_mode(record.input_fd, record.shell_mode);
 }
 
 void take_terminal() {
-  ::tcsetattr(record.input_fd, TCSANOW, &record.program_mode);
+  record.port.set_mode(record.input_fd, record.program_mode);
   write_all(record.output_fd, record.enter);
+}
+
+// Gives the terminal back for a while, if the program has it.
+void suspend_terminal() {
+  int expected = kOn;
+  if (record.mode.compare_exchange_strong(expected, kSuspended)) give_terminal_back();
+}
+
+// Handlers run with every signal blocked; elsewhere the caller blocks them, so that marking
+// and switching happen as one step.
+void restore_for_good() {
+  if (record.mode.exchange(kOff) == kOn) give_terminal_back();
+}
+
+void unblock(int signal) {
+  sigset_t only;
+  ::sigemptyset(&only);
+  ::sigaddset(&only, signal);
+  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+}
+
+// Outside a handler: the signals wait until the terminal is given back.
+void restore_with_signals_blocked() {
+  sigset_t all;
+  sigset_t previous;
+  ::sigfillset(&all);
+  ::sigprocmask(SIG_BLOCK, &all, &previous);
+  restore_for_good();
+  ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+int set_mode_now(int fd, const termios& mode) { return ::tcsetattr(fd, TCSANOW, &mode); }
+
+// Stops with the default action of SIGTSTP; returns once SIGCONT has arrived.
+void stop_process() {
+  struct sigaction ours{};
+  struct sigaction stop{};
+  stop.sa_handler = SIG_DFL;
+  ::sigemptyset(&stop.sa_mask);
+  ::sigaction(SIGTSTP, &stop, &ours);
+  unblock(SIGTSTP);
+  ::raise(SIGTSTP);
+  ::sigaction(SIGTSTP, &ours, nullptr);
 }
 
 void on_exit_signal(int signal) {
@@ -99,28 +138,19 @@ void on_exit_signal(int signal) {
   ::_exit(128 + signal);
 }
 
-// Installed with SA_RESETHAND and SA_NODEFER: raising again takes the signal's own action.
+// Installed with SA_RESETHAND, so the signal's own action is back in place: raised again
+// once the handler lets it through, it ends the process as it would have without us. A
+// fault that returns here unhandled faults again and ends it the same way.
 void on_fatal_signal(int signal) {
-  int saved = errno;
   restore_for_good();
+  unblock(signal);
   ::raise(signal);
-  errno = saved;
 }
 
 void on_stop(int) {
   int saved = errno;
   suspend_terminal();
-  struct sigaction ours{};
-  struct sigaction stop{};
-  stop.sa_handler = SIG_DFL;
-  ::sigemptyset(&stop.sa_mask);
-  ::sigaction(SIGTSTP, &stop, &ours);
-  sigset_t unblock;
-  ::sigemptyset(&unblock);
-  ::sigaddset(&unblock, SIGTSTP);
-  ::sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
-  ::raise(SIGTSTP);  // stops here until SIGCONT, whose handler takes the terminal back
-  ::sigaction(SIGTSTP, &ours, nullptr);
+  record.port.stop();  // until SIGCONT, whose handler runs once this one returns
   errno = saved;
 }
 
@@ -129,8 +159,8 @@ void on_continue(int) {
   int mode = record.mode.load();
   if (mode != kOff) {
     // Also after a SIGSTOP, which left the terminal as it was: the shell may have used it since.
-    take_terminal();
     record.mode.store(kOn);
+    take_terminal();
     record.continued.store(true);
     wake();
   }
@@ -145,13 +175,13 @@ void on_resize(int) {
 }
 
 void on_terminate() {
-  restore_for_good();
+  restore_with_signals_blocked();
   if (record.previous_terminate != nullptr) record.previous_terminate();
   std::abort();
 }
 
 void on_process_exit() {
-  if (record.installed.load()) restore_for_good();
+  if (record.installed.load()) restore_with_signals_blocked();
 }
 
 template <typename Signals>
@@ -166,20 +196,21 @@ void install_handlers() {
   for (std::size_t i = 0; i < kGuardedSignals.size(); ++i) {
     int signal = kGuardedSignals[i];
     struct sigaction action{};
-    ::sigemptyset(&action.sa_mask);
+    ::sigfillset(&action.sa_mask);
+    action.sa_flags = SA_ONSTACK;
     if (contains(kExitSignals, signal)) {
       action.sa_handler = on_exit_signal;
     } else if (contains(kFatalSignals, signal)) {
       action.sa_handler = on_fatal_signal;
-      action.sa_flags = SA_RESETHAND | SA_NODEFER;
+      action.sa_flags |= SA_RESETHAND;
     } else if (signal == SIGTSTP) {
       action.sa_handler = on_stop;
     } else if (signal == SIGCONT) {
       action.sa_handler = on_continue;
-      action.sa_flags = SA_RESTART;
+      action.sa_flags |= SA_RESTART;
     } else {
       action.sa_handler = on_resize;
-      action.sa_flags = SA_RESTART;
+      action.sa_flags |= SA_RESTART;
     }
     ::sigaction(signal, &action, &record.previous[i]);
   }
@@ -189,9 +220,30 @@ void uninstall_handlers() {
   for (std::size_t i = 0; i < kGuardedSignals.size(); ++i) ::sigaction(kGuardedSignals[i], &record.previous[i], nullptr);
 }
 
+// A stack of the thread's own that is already in place (a sanitizer's) is kept.
+void install_signal_stack() {
+  stack_t current{};
+  record.own_signal_stack = false;
+  if (::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;
+  stack_t ours{};
+  ours.ss_sp = record.signal_stack;
+  ours.ss_size = sizeof record.signal_stack;
+  record.own_signal_stack = ::sigaltstack(&ours, nullptr) == 0;
+}
+
+void uninstall_signal_stack() {
+  if (!record.own_signal_stack) return;
+  stack_t off{};
+  off.ss_flags = SS_DISABLE;
+  ::sigaltstack(&off, nullptr);
+  record.own_signal_stack = false;
+}
+
 }  // namespace
 
-TerminalGuard::TerminalGuard(const TerminalModes& modes) {
+TerminalPort system_terminal_port() { return TerminalPort{set_mode_now, ::write, stop_process}; }
+
+TerminalGuard::TerminalGuard(const TerminalModes& modes, const TerminalPort& port) {
   if (record.installed.load()) throw std::logic_error("only one terminal guard may exist at a time");
   int wake_pipe[2];
   if (::pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create the terminal's wake-up pipe");
@@ -203,6 +255,7 @@ TerminalGuard::TerminalGuard(const TerminalModes& modes) {
   record.program_mode = modes.program_mode;
   record.enter = to_bytes(modes.enter);
   record.leave = to_bytes(modes.leave);
+  record.port = port;
   record.resized.store(false);
   record.continued.store(false);
   record.mode.store(kOff);
@@ -210,6 +263,7 @@ TerminalGuard::TerminalGuard(const TerminalModes& modes) {
   static const bool exit_hook_registered = std::atexit(on_process_exit) == 0;
   (void)exit_hook_registered;
   record.previous_terminate = std::set_terminate(on_terminate);
+  install_signal_stack();
   install_handlers();
   record.installed.store(true);
 }
@@ -217,6 +271,7 @@ TerminalGuard::TerminalGuard(const TerminalModes& modes) {
 TerminalGuard::~TerminalGuard() {
   restore();
   uninstall_handlers();
+  uninstall_signal_stack();
   std::set_terminate(record.previous_terminate);
   record.installed.store(false);
   ::close(record.wake_read);
@@ -225,11 +280,11 @@ TerminalGuard::~TerminalGuard() {
 }
 
 void TerminalGuard::enter() {
-  take_terminal();
   record.mode.store(kOn);
+  take_terminal();
 }
 
-void TerminalGuard::restore() { restore_for_good(); }
+void TerminalGuard::restore() { restore_with_signals_blocked(); }
 
 bool TerminalGuard::active() const { return record.mode.load() == kOn; }
 

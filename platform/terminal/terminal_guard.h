@@ -3,19 +3,26 @@
 // backend when it must repaint.
 //
 // Ways out: restore() (the backend's destructor, or the program's entry before it reports
-// a run-time error), exit(), an exception nobody caught (through std::terminate), and the
+// a run-time error), exit(), an exception nobody caught (through std::terminate), the
 // signals SIGINT, SIGTERM and SIGHUP from outside (restore, then exit with 128 + the
-// signal), SIGQUIT and SIGABRT (restore, then the signal's own action). SIGTSTP gives the
-// terminal back and stops; SIGCONT takes it over again and asks for a repaint; SIGWINCH
-// asks for a repaint at the new size.
+// signal), and SIGQUIT, SIGABRT and the crashes SIGSEGV, SIGBUS, SIGFPE and SIGILL
+// (restore, then die by the same signal, with its core dump where the system makes one).
+// SIGTSTP gives the terminal back and stops; SIGCONT takes it over again and asks for a
+// repaint; SIGWINCH asks for a repaint at the new size.
 //
 // Signal handlers can reach only static storage, so what they need (the file descriptors,
-// the two terminal modes, the bytes that enter and leave the program's screen) lives in one
-// fixed record filled before any handler is installed. Handlers use only async-signal-safe
-// calls: write(2), tcsetattr(3), sigaction(2), sigprocmask(2), raise(3), _exit(2). Only one
-// guard may exist at a time.
+// the two terminal modes, the bytes that enter and leave the program's screen, the calls
+// that switch the terminal) lives in one fixed record filled before any handler is
+// installed. Handlers use only async-signal-safe calls: write(2), tcsetattr(3),
+// sigaction(2), sigprocmask(2), raise(3), _exit(2). Each runs with every other signal
+// blocked, and on a stack of its own, so that a stack overflow still gives the terminal
+// back. The terminal is marked as the program's before it is switched, so a signal that
+// comes in between finds something to give back. Only one guard may exist at a time, and
+// it must be made on the thread that draws (the signal stack belongs to that thread).
+#include <sys/types.h>
 #include <termios.h>
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -29,9 +36,20 @@ struct TerminalModes {
   std::string leave;     // bytes that switch back
 };
 
+// The calls through which the guard switches the terminal and stops the process. Plain
+// functions, since signal handlers call them; a test puts its own in their place.
+struct TerminalPort {
+  int (*set_mode)(int fd, const termios& mode);
+  ssize_t (*write)(int fd, const void* bytes, std::size_t size);
+  void (*stop)();  // stops the process until SIGCONT
+};
+
+// The terminal and process themselves.
+TerminalPort system_terminal_port();
+
 class TerminalGuard {
  public:
-  explicit TerminalGuard(const TerminalModes& modes);
+  explicit TerminalGuard(const TerminalModes& modes, const TerminalPort& port = system_terminal_port());
   ~TerminalGuard();
   TerminalGuard(const TerminalGuard&) = delete;
   TerminalGuard& operator=(const TerminalGuard&) = delete;

@@ -15,28 +15,22 @@ launch() {
   [ -n "$pid" ] || e2e_fail "no process id on the key-echo screen"
 }
 
-# Waits for the program's exit code $1, then checks the shell got its terminal back.
-expect_exit() {
-  e2e_wait_for "EXIT=$1" || e2e_fail "expected exit code $1 ($2)"
-  e2e_expect_restored
-}
-
 for signal in INT TERM HUP; do
   launch
   e2e_send Up
   e2e_wait_for "key 1: 0 72" || e2e_fail "no key before SIG$signal"
   kill -s "$signal" "$pid"
-  expect_exit $((128 + $(kill -l "$signal"))) "SIG$signal"
+  e2e_expect_exit $((128 + $(kill -l "$signal"))) "SIG$signal"
 done
 
 launch
 e2e_send '!'
-expect_exit 134 "an exception nobody caught ends in abort"
+e2e_expect_exit 134 "an exception nobody caught ends in abort"
 e2e_capture | grep -qF "terminate called" || e2e_fail "the uncaught exception's report is not on the normal screen"
 
 launch
 e2e_send '#'
-expect_exit 1 "a run-time error"
+e2e_expect_exit 1 "a run-time error"
 e2e_capture | grep -qF "run-time error 1001" || e2e_fail "the run-time error's report is not on the normal screen"
 
 launch

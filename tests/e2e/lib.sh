@@ -51,30 +51,31 @@ e2e_send() { e2e_tmux send-keys "$@"; }
 
 e2e_capture() { e2e_tmux capture-pane -p "$@"; }
 
-# Succeeds as soon as the screen contains the fixed text $1; fails after $2 seconds
-# (E2E_TIMEOUT by default).
-e2e_wait_for() {
-  local text=$1 limit=${2:-$E2E_TIMEOUT}
-  local tries=$((limit * 20))
+# Succeeds as soon as the command in $2... succeeds; fails after $1 seconds.
+e2e_wait_until() {
+  local tries=$(($1 * 20))
+  shift
   while [ "$tries" -gt 0 ]; do
-    if e2e_capture | grep -qF -- "$text"; then return 0; fi
+    if "$@"; then return 0; fi
     sleep 0.05
     tries=$((tries - 1))
   done
   return 1
 }
 
+e2e_shows() { e2e_capture | grep -qF -- "$1"; }
+e2e_hides() { ! e2e_shows "$1"; }
+e2e_screen_is() { [ "$(e2e_capture)" = "$1" ]; }
+
+# Succeeds as soon as the screen contains the fixed text $1; fails after $2 seconds
+# (E2E_TIMEOUT by default).
+e2e_wait_for() { e2e_wait_until "${2:-$E2E_TIMEOUT}" e2e_shows "$1"; }
+
 # Succeeds as soon as the screen no longer contains $1.
-e2e_wait_gone() {
-  local text=$1 limit=${2:-$E2E_TIMEOUT}
-  local tries=$((limit * 20))
-  while [ "$tries" -gt 0 ]; do
-    if ! e2e_capture | grep -qF -- "$text"; then return 0; fi
-    sleep 0.05
-    tries=$((tries - 1))
-  done
-  return 1
-}
+e2e_wait_gone() { e2e_wait_until "${2:-$E2E_TIMEOUT}" e2e_hides "$1"; }
+
+# Succeeds as soon as the whole screen is $1 again (an earlier e2e_capture).
+e2e_wait_screen() { e2e_wait_until "${2:-$E2E_TIMEOUT}" e2e_screen_is "$1"; }
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -95,6 +96,42 @@ e2e_expect_restored() {
   e2e_capture | grep -qF PRE-RUN-MARKER || e2e_fail "the screen before the run did not come back"
   e2e_run '[ "$(stty -g)" = "$SAVED_STTY" ] && echo MODES-SAME || echo MODES-CHANGED'
   e2e_wait_for MODES-SAME || e2e_fail "the terminal modes were not restored"
+}
+
+# Waits for the exit code $1 of the launched command ($2 says what ended it), then checks
+# that the shell got its terminal back.
+e2e_expect_exit() {
+  e2e_wait_for "EXIT=$1" || e2e_fail "expected exit code $1 ($2)"
+  e2e_expect_restored
+}
+
+# The absolute path of the file $1.
+e2e_abs_path() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
+
+# Launches the real program: the command words $@ (the program and its arguments, or a
+# command that execs it), with its standard error in $E2E_DIR/err.txt and no core dump.
+# Waits for the main menu and sets E2E_PID to the program's process id.
+e2e_launch_program() {
+  rm -f "$E2E_DIR/pid"
+  e2e_launch "sh -c 'ulimit -c 0; echo \$\$ >$E2E_DIR/pid; exec \"\$@\"' sh $* 2>$E2E_DIR/err.txt"
+  e2e_wait_for "Choose Option" || e2e_fail "the main menu did not show"
+  E2E_PID=$(cat "$E2E_DIR/pid")
+}
+
+# The bytes one display adds to a print file: the heading $1, the separator line, then
+# the note names $2... each followed by a tab.
+e2e_print_block() {
+  local heading=$1
+  shift
+  printf '\r\n\r\n%s\r\n %s\r\n ' "$heading" "$(printf -- '-%.0s' $(seq 1 70))"
+  printf '%s\t' "$@"
+}
+
+# Checks that the file $1 holds exactly the bytes $2.
+e2e_expect_file() {
+  local expected="$E2E_DIR/expected-$(basename "$1")"
+  printf '%s' "$2" >"$expected"
+  cmp -s "$1" "$expected" || e2e_fail "$(basename "$1") holds $(od -c "$1" 2>&1 | head -8)"
 }
 
 # The key-echo test program: MODARA_KEYECHO if set, else looked up from the program given
@@ -119,6 +156,51 @@ e2e_launch_keyecho() {
   e2e_launch "$1"
   e2e_wait_for "key echo pid" || e2e_fail "the key-echo program did not start"
 }
+
+# The fault tests' catalogue, written as scales.dat into the folder $1 ($E2E_DIR by
+# default): "Triad" (C E G in key C) and "Long" (16 notes, almost 6 seconds with -s), and
+# what a display of each in key C adds to the print file.
+e2e_write_fault_scales() {
+  printf 'scale("Triad",[1,3,5])\nscale("Long",[1,2,3,4,5,6,7,8,8,7,6,5,4,3,2,1])\n' >"${1:-$E2E_DIR}/scales.dat"
+}
+E2E_TRIAD_PRINTED=$(e2e_print_block " Triad scale of C " C E G)
+E2E_LONG_PRINTED=$(e2e_print_block " Long scale of C " C D E F G A B C C B A G F E D C)
+
+# Starts a fault test of the real program at $1: the tmux window with the fault tests'
+# catalogue in its folder, and waits of at least 10 seconds, for slow (sanitized) builds.
+# Sets E2E_PROGRAM to the program's absolute path.
+e2e_start_fault_test() {
+  E2E_PROGRAM=$(e2e_abs_path "$1")
+  E2E_TIMEOUT=$((E2E_TIMEOUT < 10 ? 10 : E2E_TIMEOUT))
+  e2e_start
+  e2e_write_fault_scales
+}
+
+# From the main menu: Scales, key C, Triad, played to its end; then Esc, which the item
+# menu takes only once the notes are over, so that afterwards the key menu waits.
+e2e_show_triad() {
+  e2e_send Enter
+  e2e_wait_for "Choose Key" || e2e_fail "the key menu did not open"
+  e2e_send Enter
+  e2e_wait_for "Choose Scale" || e2e_fail "the item menu did not open"
+  e2e_send Enter
+  e2e_wait_for "♫       ♫       ♫" || e2e_fail "Triad was not played"
+  e2e_send Escape
+  e2e_wait_gone "Choose Scale" || e2e_fail "Esc did not close the item menu"
+}
+
+# From the key menu after e2e_show_triad: key C again, then Long, until its first note
+# sounds.
+e2e_start_long() {
+  e2e_send Enter
+  e2e_wait_for "Choose Scale" || e2e_fail "the item menu did not open again"
+  e2e_send Down Enter
+  e2e_wait_for "C       D       E       F       G       A       B       C       C" || e2e_fail "Long was not shown"
+  e2e_wait_for "♫" || e2e_fail "Long's notes did not start"
+}
+
+# The last row of the results window once all of Long's notes have sounded.
+E2E_LONG_DONE="║║$(printf '♫       %.0s' 1 2 3 4 5 6 7)$(printf ' %.0s' $(seq 1 20))║║"
 
 # Run directly (as the test e2e_lib), the helpers check themselves against a plain shell.
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

@@ -3,7 +3,7 @@
 # the terminal given back; --help and --version answer without touching the screen.
 set -u
 source "$(dirname "$0")/lib.sh"
-modara=$(cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")")
+modara=$(e2e_abs_path "$1")
 
 e2e_start
 printf 'scale("Major",[1,3,5])\n' >"$E2E_DIR/chords.dat"

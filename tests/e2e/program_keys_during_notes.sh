@@ -4,7 +4,7 @@
 # real time. Afterwards the terminal is as it was and the print file holds both displays.
 set -u
 source "$(dirname "$0")/lib.sh"
-modara=$(cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")")
+modara=$(e2e_abs_path "$1")
 
 e2e_start
 printf 'scale("Major",[1,2,3,4,5,6,7,8])\n' >"$E2E_DIR/scales.dat"
@@ -35,9 +35,6 @@ e2e_send Escape Escape Escape
 e2e_wait_for "EXIT=0" || e2e_fail "the program did not end with exit code 0"
 e2e_expect_restored
 
-separator=" $(printf -- '-%.0s' $(seq 1 70))"
-printf '\r\n\r\n Major scale of C \r\n%s\r\n C\tD\tE\tF\tG\tA\tB\tC\t' "$separator" >"$E2E_DIR/expected.prt"
-printf '\r\n\r\n Major scale of F \r\n%s\r\n F\tG\tA\tA#/Bb\tC\tD\tE\tF\t' "$separator" >>"$E2E_DIR/expected.prt"
-cmp -s "$E2E_DIR/scales.prt" "$E2E_DIR/expected.prt" ||
-  e2e_fail "scales.prt holds $(od -c "$E2E_DIR/scales.prt" | head -8)"
+e2e_expect_file "$E2E_DIR/scales.prt" \
+  "$(e2e_print_block " Major scale of C " C D E F G A B C)$(e2e_print_block " Major scale of F " F G A A#/Bb C D E F)"
 echo "keys during the notes ok"

@@ -3,7 +3,7 @@
 # and Esc out with exit code 0 and the terminal given back.
 set -u
 source "$(dirname "$0")/lib.sh"
-modara=$(cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")")
+modara=$(e2e_abs_path "$1")
 data=$2
 
 e2e_start
@@ -56,10 +56,7 @@ e2e_wait_for "║║D       E       F#/Gb   G       A       B       C#/Db   D" |
 e2e_wait_for "║║♫       ♫       ♫       ♫       ♫       ♫       ♫       ♫" || e2e_fail "the note signs are missing"
 e2e_capture | tail -n 1 | grep -qF " 1  2  3  4  5  6  7  8" || e2e_fail "the formula line is not at the bottom"
 
-separator=" $(printf -- '-%.0s' $(seq 1 70))"
-printf '\r\n\r\n Major scale of D \r\n%s\r\n D\tE\tF#/Gb\tG\tA\tB\tC#/Db\tD\t' "$separator" >"$E2E_DIR/expected.prt"
-cmp -s "$E2E_DIR/scales.prt" "$E2E_DIR/expected.prt" ||
-  e2e_fail "scales.prt holds $(od -c "$E2E_DIR/scales.prt" | head -5)"
+e2e_expect_file "$E2E_DIR/scales.prt" "$(e2e_print_block " Major scale of D " D E F#/Gb G A B C#/Db D)"
 
 # The display's timing, on the sound's own timeline: the pause and the eight notes, each
 # 18 hundredths of a second at 48000 samples a second, 16-bit mono after a 44-byte header.

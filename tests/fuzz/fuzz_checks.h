@@ -16,6 +16,8 @@ using Problem = std::optional<std::string>;
 // The fact-file loader on the catalogue section, from memory and from a file: both must
 // give the same facts and the same error.
 Problem check_catalogue_loader(const std::uint8_t* data, std::size_t size);
+// The same on the window definitions section.
+Problem check_window_definitions_loader(const std::uint8_t* data, std::size_t size);
 // The format operation: the first bytes choose the values, the rest is the format.
 Problem check_format(const std::uint8_t* data, std::size_t size);
 // The terminal key decoder: any bytes (0xFF stands for a pause) decode without fault, and a
@@ -33,6 +35,7 @@ struct Target {
 
 inline constexpr Target kTargets[] = {
     {"catalogue_loader", check_catalogue_loader},
+    {"window_definitions_loader", check_window_definitions_loader},
     {"format", check_format},
     {"key_decoder", check_key_decoder},
     {"session", check_session},

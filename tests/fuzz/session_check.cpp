@@ -11,6 +11,7 @@
 #include "fuzz_checks.h"
 #include "modara/application.h"
 #include "platform/platform.h"
+#include "platform/program_entry.h"
 #include "platform/run_time_error.h"
 #include "scratch_folder.h"
 #include "tests/support/headless.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr const char* kCatalogueFiles[] = {"scales.dat", "chords.dat", "riffs.dat", "songs.dat"};
 constexpr const char* kFlags[] = {"-q", "-l", "-s"};
-constexpr int kRunTimeErrorExit = 2;
 
 void write_catalogues(const std::string& text) {
   for (const char* name : kCatalogueFiles) {
@@ -40,7 +40,7 @@ int run_session(platform::HeadlessDevices& devices, std::vector<std::string> arg
   } catch (const platform::ExitRequest& request) {
     return request.code;
   } catch (const platform::RunTimeError&) {
-    return kRunTimeErrorExit;
+    return platform::kRunTimeErrorExit;
   }
 }
 

@@ -86,26 +86,44 @@ TEST_F(Session, ScaleInKeyDShowsPrintsAndPlays) {
   EXPECT_EQ(dev.speaker.tones().back().started_at, 18 + 7 * 18);
 }
 
-// A speaker that notes what the display showed on the sign line as each tone began.
+// A speaker that runs a check as each tone begins.
 class WatchingSpeaker : public platform::Speaker {
  public:
-  explicit WatchingSpeaker(const platform::HeadlessDisplay& display) : display_(display) {}
-  void tone(int, int) override { seen.push_back(display_.last_frame().text(kResultsRow + 2, kResultsCol, 24)); }
-  std::vector<std::string> seen;
+  explicit WatchingSpeaker(std::function<void()> on_tone) : on_tone_(std::move(on_tone)) {}
+  void tone(int, int) override { on_tone_(); }
 
  private:
-  const platform::HeadlessDisplay& display_;
+  std::function<void()> on_tone_;
 };
+
+// Runs the program on the session's keys, calling `on_tone` as each tone begins.
+int run_watching_tones(Session& session, std::function<void()> on_tone) {
+  WatchingSpeaker speaker(std::move(on_tone));
+  platform::Platform p(platform::Devices{session.dev.display, session.dev.keyboard, speaker, session.dev.clock});
+  Application app(p);
+  return app.run();
+}
 
 TEST_F(Session, EachNoteSignIsOnTheScreenAsItsToneStarts) {
   write_file("scales.dat", "scale(\"Triad\",[1,3,5])\n");
   keys({kEnter, kEnter, kEnter, kEsc, kEsc, kEsc});
-  WatchingSpeaker speaker(dev.display);
-  platform::Platform p(platform::Devices{dev.display, dev.keyboard, speaker, dev.clock});
-  Application app(p);
-  EXPECT_EQ(app.run(), 0);
-  EXPECT_EQ(speaker.seen, (std::vector<std::string>{"♫                       ", "♫       ♫               ",
-                                                    "♫       ♫       ♫       "}));
+  std::vector<std::string> seen;
+  EXPECT_EQ(run_watching_tones(*this, [&] { seen.push_back(dev.display.last_frame().text(kResultsRow + 2, kResultsCol, 24)); }), 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"♫                       ", "♫       ♫               ",
+                                            "♫       ♫       ♫       "}));
+}
+
+// A kill while the notes play, even SIGKILL, must not lose what is already on the screen.
+TEST_F(Session, ThePrintFileHoldsTheDisplayOnDiskWhenItsFirstNoteSounds) {
+  write_file("scales.dat", "scale(\"Triad\",[1,3,5])\nscale(\"Fifth\",[1,5])\n");
+  keys({kEnter, kEnter, kEnter});
+  down();
+  keys({kEnter, kEsc, kEsc, kEsc});
+  std::vector<std::string> on_disk;
+  EXPECT_EQ(run_watching_tones(*this, [&] { on_disk.push_back(read_file("scales.prt")); }), 0);
+  const std::string triad = "\r\n\r\n Triad scale of C \r\n" + kSeparatorBytes + "C\tE\tG\t";
+  const std::string fifth = "\r\n\r\n Fifth scale of C \r\n" + kSeparatorBytes + "C\tG\t";
+  EXPECT_EQ(on_disk, (std::vector<std::string>{triad, triad, triad, triad + fifth, triad + fifth}));
 }
 
 TEST_F(Session, ChordInKeyE) {

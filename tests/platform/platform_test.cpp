@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "platform/io/command_line.h"
@@ -13,6 +15,12 @@ TEST(CommandTail, JoinsArgumentsAndDropsLeadingBlanks) {
   EXPECT_EQ(platform::command_tail({"-q"}), "-q");
   EXPECT_EQ(platform::command_tail({" \t", "-l", "x y"}), "-l x y");
   EXPECT_EQ(platform::command_tail({"a", "", "b"}), "a  b");
+}
+
+TEST(ProgramFolder, IsTheFolderOfTheRunningExecutable) {
+  const std::optional<std::string> folder = platform::program_folder();
+  ASSERT_TRUE(folder);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(*folder) / "test_platform"));
 }
 
 TEST(Cp437, GlyphsOfControlCodesAndBlocks) {

@@ -47,6 +47,11 @@ TEST(Text, FirstCharAndFront) {
   EXPECT_EQ(text::first_char("abc"), (std::pair<char, std::string>{'a', "bc"}));
   EXPECT_EQ(text::first_char("a"), (std::pair<char, std::string>{'a', ""}));
   EXPECT_EQ(text::first_char(""), std::nullopt);
+  // The checking form fails on another first character.
+  EXPECT_EQ(text::first_char("abc", 'a'), "bc");
+  EXPECT_EQ(text::first_char("abc", 'A'), std::nullopt);
+  EXPECT_EQ(text::first_char("", 'a'), std::nullopt);
+  EXPECT_EQ(text::char_text('\xB0'), "\xB0");
 
   using Split = std::pair<std::string, std::string>;
   EXPECT_EQ(text::front(2, "abc"), (Split{"ab", "c"}));
@@ -105,9 +110,10 @@ TEST(Text, MemoryFiguresDescribeThisProcess) {
   text::MemoryFigures m = text::memory_figures();
   EXPECT_GT(m.a, 0);
   EXPECT_GE(m.b, m.a) << "the address space holds at least what is resident";
-  EXPECT_GE(m.c, 0) << "an allocator that keeps no count (as under a sanitizer) reports 0";
+  EXPECT_GT(m.c, 0) << "a process has a stack";
+  EXPECT_GE(m.b, m.c);
   std::string report = text::memory_report();
-  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 3);
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 4);
   EXPECT_NE(report.find("KB"), std::string::npos);
 }
 

@@ -86,8 +86,10 @@ TEST(WindowLayer, WriteTabsWrapAndScroll) {
   EXPECT_EQ(w.cursor(), (platform::Position{0, 19})) << "the third tab ends the line; the next char wraps";
   w.clear();
   w.write("0123456789012345678");
+  EXPECT_FALSE(w.wrap_pending());
   w.write("9");
   EXPECT_EQ(w.cursor(), (platform::Position{0, 19})) << "the cursor waits on the last column";
+  EXPECT_TRUE(w.wrap_pending());
   w.write("x");
   EXPECT_EQ(row(w, 1, 0, 1), "x") << "wrap happens before a character past the last column";
   w.write("\nline3\nline4");

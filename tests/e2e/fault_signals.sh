@@ -1,0 +1,37 @@
+# Signals from outside while the real program runs: SIGTERM and SIGHUP while an option's
+# menu waits and while a note plays, and SIGSEGV (a fatal signal) while a note plays, each
+# end the program by that signal with the terminal given back; SIGKILL while a note plays
+# cannot be caught. Every time the print file holds every display that was shown.
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_start_fault_test "$1"
+
+# Sends SIG$1 once the program has reached the point $2 (menu or note) and expects the
+# exit code $3, the terminal given back and the print file with what was shown.
+kill_at() {
+  local signal=$1 point=$2 code=$3 shown=$E2E_TRIAD_PRINTED
+  e2e_launch_program "$E2E_PROGRAM" -s
+  e2e_show_triad
+  if [ "$point" = note ]; then
+    e2e_start_long
+    shown=$E2E_TRIAD_PRINTED$E2E_LONG_PRINTED
+  fi
+  kill -s "$signal" "$E2E_PID"
+  e2e_expect_exit "$code" "SIG$signal while a $point waits"
+  e2e_expect_file "$E2E_DIR/scales.prt" "$shown"
+}
+
+kill_at TERM menu 143
+kill_at TERM note 143
+kill_at HUP menu 129
+kill_at HUP note 129
+kill_at SEGV note 139
+
+# SIGKILL leaves the terminal as it was, but not the print file.
+e2e_launch_program "$E2E_PROGRAM" -s
+e2e_show_triad
+e2e_start_long
+kill -s KILL "$E2E_PID"
+e2e_wait_for "EXIT=137" || e2e_fail "SIGKILL did not end the program"
+e2e_expect_file "$E2E_DIR/scales.prt" "$E2E_TRIAD_PRINTED$E2E_LONG_PRINTED"
+echo "signals from outside lose nothing and give the terminal back"
