@@ -16,7 +16,7 @@
 namespace {
 
 using platform::Cell;
-using platform::CursorState;
+using platform::CursorShape;
 using platform::ScreenBuffer;
 
 constexpr std::uint8_t kDown = 80;
@@ -24,14 +24,16 @@ constexpr std::uint8_t kEsc = 27;
 
 struct Frame {
   ScreenBuffer screen;
-  CursorState cursor;
+  platform::Position cursor;
+  CursorShape shape;
 };
 
 // The main menu as the program shows it with its highlight on "Scales", then on "Chords".
 std::vector<Frame> main_menu_frames() {
   platform::HeadlessDevices devices;
   std::vector<Frame> frames;
-  const auto take_frame = [&] { frames.push_back({devices.display.last_frame(), devices.display.last_cursor()}); };
+  const auto take_frame = [&] { frames.push_back(
+      {devices.display.last_frame(), devices.display.last_cursor(), devices.display.last_cursor_shape()}); };
   devices.keyboard.push_check(take_frame);
   devices.keyboard.push_extended(kDown);
   devices.keyboard.push_check(take_frame);
@@ -63,8 +65,8 @@ std::vector<int> changed_rows(const ScreenBuffer& a, const ScreenBuffer& b) {
 // Bytes to bring the terminal from `before` to `after`, once it shows `before` whole.
 std::size_t update_bytes(const Frame& before, const Frame& after) {
   platform::TerminalRenderer renderer = xterm_renderer();
-  renderer.render(before.screen, before.cursor);
-  return renderer.render(after.screen, after.cursor).size();
+  renderer.render(before.screen, before.cursor, before.shape);
+  return renderer.render(after.screen, after.cursor, after.shape).size();
 }
 
 // Bytes to repaint `rows` of `after` whole, as the renderer sends them when the terminal's
@@ -84,10 +86,10 @@ void BM_HighlightMove(benchmark::State& state) {
     return;
   }
   platform::TerminalRenderer renderer = xterm_renderer();
-  renderer.render(frames[0].screen, frames[0].cursor);
+  renderer.render(frames[0].screen, frames[0].cursor, frames[0].shape);
   std::size_t next = 1;
   for (auto _ : state) {
-    std::string out = renderer.render(frames[next].screen, frames[next].cursor);
+    std::string out = renderer.render(frames[next].screen, frames[next].cursor, frames[next].shape);
     benchmark::DoNotOptimize(out);
     next = 1 - next;
   }

@@ -27,7 +27,7 @@ Application::Application(platform::Platform& platform)
 ref::Longmenu Application::menu(int col, int max_rows, ref::Items items, std::string title) {
   auto hook = [this](int index, const ref::Items& shown) { show_item_tag(platform_, catalogue_, index, shown); };
   return ref::Longmenu(platform_, ref::MenuDefinitions{general_, menu_definitions_}, hook,
-                       ref::MenuSpec{kMenuTop, col, max_rows, kMenuAttr, kMenuFrame, std::move(items),
+                       ref::MenuSpec{kMenuTop, col, max_rows, ref::attr::kMenu, ref::attr::kMenuFrame, std::move(items),
                                      std::move(title), 0});
 }
 
@@ -35,13 +35,14 @@ int Application::run() {
   platform::WindowLayer& windows = platform_.windows();
 
   ref::product_box(platform_);
-  windows.open(platform::WindowParams{kBackgroundWindow, kBackgroundAttr, kBackgroundFrame, " Modara ", 0, 0, 24,
-                                      80, true, platform::kCentredTitle, platform::kDoubleBorder});
+  windows.open(platform::WindowParams{ref::window::kBackground, ref::attr::kBackground, ref::attr::kBackgroundFrame,
+                                      " Modara ", 0, 0, 24, 80, true, platform::kCentredTitle,
+                                      platform::kDoubleBorder});
   ref::fill_window(platform_, kShadeChar);
-  windows.open(kResultsWindow, kResultsAttr, kResultsFrame, " Results", 16, 1, 7, 78);
-  windows.open(kFormulaWindow, kFormulaAttr, 0, "", 24, 0, 1, 80);
+  windows.open(ref::window::kResults, ref::attr::kResults, ref::attr::kResultsFrame, " Results", 16, 1, 7, 78);
+  windows.open(ref::window::kFormulaLine, ref::attr::kFormulaLine, platform::kNoFrame, "", 24, 0, 1, 80);
   platform_.write(kFormulaText);
-  ref::status_line(platform_, kStatusAttr, kStatusText);
+  ref::status_line(platform_, ref::attr::kStatusLine, kStatusText);
 
   ref::Longmenu main_menu = menu(kMainMenuColumn, kMainMenuMaxRows, main_menu_entries(), std::string(kMainMenuTitle));
   while (std::optional<int> choice = main_menu.next()) run_option(*this, *choice);

@@ -18,15 +18,13 @@ void write_cell(platform::Platform& platform, std::string_view text) {
 void show_degree(platform::Platform& platform, int degree) {
   platform::WindowLayer& windows = platform.windows();
   const std::optional<int> caller = windows.active();
-  windows.shift(kFormulaWindow);
+  windows.shift(ref::window::kFormulaLine);
   platform.write_format(" %d ", {degree});
   if (caller) windows.shift(*caller);
 }
 
 void print_field(platform::Platform& platform, std::string_view text) {
-  platform.channels().select_output(platform::kBatchChannel);
-  platform.write_format("%s\t", {text});
-  platform.channels().select_output(platform::kScreenChannel);
+  platform.write_format_to(platform::kBatchChannel, "%s\t", {text});
 }
 
 void write_notes(platform::Platform& platform, const Degrees& degrees, int key) {

@@ -39,9 +39,6 @@ constexpr std::array<Note, 36> kLadder = {{
 
 constexpr Note kBadNote{"Bad", kInaudibleHz};
 
-// Tones at or above this lie beyond hearing and sound as silence of the same length.
-constexpr int kAudibleLimitHz = 20000;
-
 }  // namespace
 
 const std::vector<std::string>& key_names() {
@@ -77,7 +74,7 @@ void play_tone(platform::Platform& platform, int duration, int hz) {
   int pitch = hz;
   if (has("-l")) {
     // Rests and the "Bad" marker stay above hearing: halving them would make a whine.
-    if (hz < kAudibleLimitHz) pitch = static_cast<int>(std::floor(hz / 2.0 + 0.5));
+    if (hz < platform::kAudibleLimitHz) pitch = static_cast<int>(std::floor(hz / 2.0 + 0.5));
   } else if (has("-s")) {
     length = 2 * duration;
   }

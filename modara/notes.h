@@ -16,7 +16,7 @@ namespace modara {
 
 inline constexpr int kKeyCount = 12;
 inline constexpr int kNoteLength = 18;        // hundredths of a second
-inline constexpr int kInaudibleHz = 32767;    // rests and the "Bad" marker
+inline constexpr int kInaudibleHz = 32767;    // rests and the "Bad" marker: above the audible limit
 inline constexpr int kNoPosition = 99;        // a degree that is not in the degree table
 
 struct Note {

@@ -24,17 +24,15 @@ void display(Application& app, const OptionRow& row, const std::string& item, in
   platform::Platform& platform = app.platform();
   platform::WindowLayer& windows = platform.windows();
   const int return_window = *windows.active();
-  windows.shift(kFormulaWindow);
+  windows.shift(ref::window::kFormulaLine);
   windows.clear();
-  windows.shift(kResultsWindow);
+  windows.shift(ref::window::kResults);
 
   const std::string title = heading(row, item, key_names()[static_cast<std::size_t>(key - 1)]);
-  platform.channels().select_output(platform::kBatchChannel);
-  platform.write_format("\n\n%s\n", {title});
-  platform.write(kSeparator);
-  platform.channels().select_output(platform::kScreenChannel);
+  platform.write_format_to(platform::kBatchChannel, "\n\n%s\n", {title});
+  platform.write_to(platform::kBatchChannel, kSeparator);
 
-  windows.reframe(kDisplayFrame, title, platform::kCentredTitle, platform::kDoubleBorder);
+  windows.reframe(ref::attr::kDisplayFrame, title, platform::kCentredTitle, platform::kDoubleBorder);
   show_item(platform, app.catalogue(), item, key, return_window);
 }
 

@@ -1,24 +1,11 @@
 #pragma once
-// The program's fixed windows, attributes and texts.
+// The program's menu places, characters and texts. Its window numbers and attributes are
+// the framework's (ref/constant.h).
 #include <string_view>
 
 #include "ref/constant.h"
 
 namespace modara {
-
-inline constexpr int kBackgroundWindow = ref::window::kBackground;
-inline constexpr int kResultsWindow = ref::window::kResults;
-inline constexpr int kFormulaWindow = ref::window::kFormulaLine;
-
-inline constexpr int kBackgroundAttr = ref::attr::kBackground;
-inline constexpr int kBackgroundFrame = ref::attr::kBackgroundFrame;
-inline constexpr int kResultsAttr = ref::attr::kResults;
-inline constexpr int kResultsFrame = ref::attr::kResultsFrame;
-inline constexpr int kDisplayFrame = 10;  // light green on black: the results frame once an item is shown
-inline constexpr int kFormulaAttr = ref::attr::kStatusLine;  // black on cyan, like the status line
-inline constexpr int kStatusAttr = ref::attr::kStatusLine;
-inline constexpr int kMenuAttr = ref::attr::kMenu;
-inline constexpr int kMenuFrame = ref::attr::kMenuFrame;
 
 inline constexpr int kMainMenuMaxRows = 13;
 inline constexpr int kOptionMenuMaxRows = 12;

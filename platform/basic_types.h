@@ -24,4 +24,12 @@ struct Position {
   friend bool operator==(const Position&, const Position&) = default;
 };
 
+// The hardware cursor's shape as PC scan lines; start above end shows a cursor, a start line
+// with bit 5 set (32 and above) hides it.
+struct CursorShape {
+  int start_line = 6;
+  int end_line = 7;
+  friend bool operator==(const CursorShape&, const CursorShape&) = default;
+};
+
 }  // namespace platform

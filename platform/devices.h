@@ -1,32 +1,26 @@
 #pragma once
 // The devices the platform drives: a display that shows the virtual screen, a keyboard
 // that delivers PC key codes, a speaker that sounds tones, and a clock for pauses.
-// The terminal, the sound card and the headless test doubles each implement these;
-// nothing above the platform sees which ones are plugged in.
+// The terminal, the sound card and the headless test doubles (tests/support) each
+// implement these; nothing above the platform sees which ones are plugged in.
 #include <cstdint>
 #include <optional>
 
-#include "platform/screen/screen_buffer.h"
+#include "platform/basic_types.h"
 
 namespace platform {
 
-struct CursorState {
-  int row = 0;
-  int col = 0;
-  // The hardware cursor's shape as PC scan lines; start above end shows a cursor,
-  // a start line with bit 5 set (32 and above) hides it.
-  int start_line = 6;
-  int end_line = 7;
-  friend bool operator==(const CursorState&, const CursorState&) = default;
-};
+// Declared only: the interfaces pass screens by reference, so the speaker and clock need
+// nothing of the screen.
+class ScreenBuffer;
 
 class Display {
  public:
   virtual ~Display() = default;
-  // Shows `screen` and puts the hardware cursor where `cursor` says. Called whenever the
+  // Shows `screen` with the hardware cursor at `cursor` in `shape`. Called whenever the
   // program is about to wait (for a key, a tone or a pause), so what the user sees is
   // always the current screen.
-  virtual void present(const ScreenBuffer& screen, const CursorState& cursor) = 0;
+  virtual void present(const ScreenBuffer& screen, Position cursor, CursorShape shape) = 0;
 };
 
 // Codes a keyboard delivers that the platform itself acts on: character codes, and the PC
@@ -59,11 +53,15 @@ class Clock {
   virtual void pause(int centiseconds) = 0;
 };
 
+// The frequency from which a tone lies beyond hearing.
+inline constexpr int kAudibleLimitHz = 20000;
+
 class Speaker {
  public:
   virtual ~Speaker() = default;
   // Sounds `hz` for `centiseconds` hundredths of a second and returns when it is over.
-  // A frequency at or above 20 kHz is inaudible and sounds as silence of the same length.
+  // A frequency at or above kAudibleLimitHz is inaudible and sounds as silence of the same
+  // length.
   virtual void tone(int hz, int centiseconds) = 0;
 };
 

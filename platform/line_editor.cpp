@@ -22,7 +22,7 @@ constexpr std::uint8_t kFirstPrintable = 32;
 LineEditor::LineEditor(WindowLayer& windows) : windows_(windows) {
   if (windows_.wrap_pending()) windows_.write('\n');
   start_ = windows_.cursor();
-  width_ = windows_.inner_width() - start_.col;
+  width_ = windows_.interior().size.cols - start_.col;
   show();
 }
 

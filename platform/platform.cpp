@@ -14,16 +14,22 @@ Platform::Platform(Devices devices, std::vector<std::string> args, ScreenSize si
 
 std::string Platform::command_tail() const { return platform::command_tail(args_); }
 
-void Platform::write(std::string_view text) {
-  if (channels_.screen_selected()) {
-    windows_.write(text);
-  } else {
-    channels_.write_file(text);
-  }
-}
+void Platform::write(std::string_view text) { write_to(channels_.selected(), text); }
 
 void Platform::write_format(std::string_view fmt, const std::vector<FormatArg>& args) {
   write(format(fmt, args));
+}
+
+void Platform::write_to(std::string_view channel, std::string_view text) {
+  if (channel == kScreenChannel) {
+    windows_.write(text);
+  } else {
+    channels_.write_to(channel, text);
+  }
+}
+
+void Platform::write_format_to(std::string_view channel, std::string_view fmt, const std::vector<FormatArg>& args) {
+  write_to(channel, format(fmt, args));
 }
 
 void Platform::newline() { write("\n"); }
@@ -65,9 +71,7 @@ void Platform::pause(int centiseconds) {
 }
 
 void Platform::present() {
-  Position at = windows_.screen_cursor();
-  devices_.display.present(windows_.screen(),
-                           CursorState{at.row, at.col, cursor_shape_.start_line, cursor_shape_.end_line});
+  devices_.display.present(windows_.screen(), windows_.screen_cursor(), cursor_shape_);
 }
 
 }  // namespace platform

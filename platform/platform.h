@@ -14,12 +14,6 @@
 
 namespace platform {
 
-struct CursorShape {
-  int start_line = 6;
-  int end_line = 7;
-  friend bool operator==(const CursorShape&, const CursorShape&) = default;
-};
-
 // Thrown by Platform::exit and caught at the program's entry, which then ends the program
 // with `code` after the same clean-up as any other way out. It is not an error.
 struct ExitRequest {
@@ -46,6 +40,10 @@ class Platform {
   void write(std::string_view text);
   void write_format(std::string_view fmt, const std::vector<FormatArg>& args);
   void newline();
+  // Output to `channel` (the screen or an open file channel) without selecting it, so that
+  // nothing, a failed write included, leaves a file selected for later screen output.
+  void write_to(std::string_view channel, std::string_view text);
+  void write_format_to(std::string_view channel, std::string_view fmt, const std::vector<FormatArg>& args);
 
   // One character from the keyboard, without echo: an extended key gives 0 and then its
   // scan code. Ctrl-Z (a first code of 26, not a scan code), and input that has ended,

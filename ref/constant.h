@@ -1,8 +1,7 @@
 #pragma once
-// Constants of the framework and the application: window numbers fixed per role, the text
-// attributes in use, and the two border character sets.
-#include "platform/screen/window_layer.h"
-
+// Constants of the framework and the application: window numbers fixed per role and the
+// text attributes in use. The border character sets and the centred title position belong
+// to the window layer (platform/screen/window_layer.h).
 namespace ref {
 
 // Window numbers. Several windows may share a number; the newest one is found first.
@@ -22,19 +21,15 @@ inline constexpr int kStatusLine = 83;
 namespace attr {
 inline constexpr int kResults = 10;         // light green on black
 inline constexpr int kResultsFrame = 14;    // yellow on black
+inline constexpr int kDisplayFrame = 10;    // light green on black: the results frame once an item is shown
 inline constexpr int kBackground = 19;      // cyan on blue
 inline constexpr int kMenuFrame = 30;       // yellow on blue
 inline constexpr int kMenu = 31;            // bright white on blue
 inline constexpr int kBackgroundFrame = 31;
 inline constexpr int kStatusLine = 48;      // black on cyan
+inline constexpr int kFormulaLine = 48;     // black on cyan, like the status line
 inline constexpr int kMessageBox = 79;      // bright white on red
 inline constexpr int kInformationBox = 114; // green on light grey
-inline constexpr int kNoFrame = 0;
 }  // namespace attr
-
-// Border characters: top-left, top-right, bottom-left, bottom-right, horizontal, vertical.
-inline const platform::BorderChars& kSingleLineBorder = platform::kSingleBorder;
-inline const platform::BorderChars& kDoubleLineBorder = platform::kDoubleBorder;
-inline constexpr int kTitleCentred = platform::kCentredTitle;
 
 }  // namespace ref

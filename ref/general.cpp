@@ -48,7 +48,8 @@ constexpr std::string_view kBreakOn = "on";
 
 const platform::WindowParams& info_box_params() {
   static const platform::WindowParams params{window::kInformationBox, attr::kInformationBox, attr::kInformationBox,
-                                             " Information ", 4, 4, 6, 40, true, kTitleCentred, kDoubleLineBorder};
+                                             " Information ", 4, 4, 6, 40, true, platform::kCentredTitle,
+                                             platform::kDoubleBorder};
   return params;
 }
 

@@ -122,7 +122,8 @@ bool Longmenu::open() {
   const platform::Position at =
       fit_on_screen(windows_.screen_size(), setup_.row, setup_.col, size.rows, size.cols);
   windows_.open(platform::WindowParams{window::kMenu, setup_.attr, setup_.frame_attr, setup_.title, at.row, at.col,
-                                       size.rows, size.cols, true, kTitleCentred, kDoubleLineBorder});
+                                       size.rows, size.cols, true, platform::kCentredTitle,
+                                       platform::kDoubleBorder});
   highlight_attr_ = reverse_attr(setup_.attr);
   letters_.emplace(setup_.items);
   normalise(0, first_index);

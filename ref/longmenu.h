@@ -51,8 +51,8 @@ struct MenuSpec {
   int row = 0;        // wanted screen row and column of the top-left corner
   int col = 0;
   int max_rows = 1;   // most item lines shown at once, at least 1
-  int attr = 7;       // attribute of the window; the highlight is its reverse
-  int frame_attr = 0; // 0: no frame
+  int attr = platform::kPlainAttr;  // attribute of the window; the highlight is its reverse
+  int frame_attr = platform::kNoFrame;
   Items items;
   std::string title;  // centred in the top frame line
   int initial = 0;    // 1-based item highlighted first, clamped to the list

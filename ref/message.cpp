@@ -38,8 +38,8 @@ const platform::WindowParams& box_params() {
                                              18,
                                              72,
                                              true,
-                                             kTitleCentred,
-                                             kDoubleLineBorder};
+                                             platform::kCentredTitle,
+                                             platform::kDoubleBorder};
   return params;
 }
 

@@ -11,14 +11,11 @@ namespace ref {
 
 void fill_window(platform::Platform& platform, char ch) {
   platform::WindowLayer& windows = platform.windows();
-  const platform::WindowParams params = windows.parameters();
-  const bool framed = params.frame_attr != 0;
-  const int inner_height = framed ? params.height - 2 : params.height;
-  const int inner_width = framed ? params.width - 2 : params.width;
-  const std::string line = repeat_string(std::string(1, ch), inner_width);
+  const platform::ScreenSize inner = windows.interior().size;
+  const std::string line = repeat_string(std::string(1, ch), inner.cols);
   // The layer wraps only before a character past the last column, so the last one lands in
   // the bottom-right cell and nothing scrolls.
-  windows.write(repeat_string(line, inner_height));
+  windows.write(repeat_string(line, inner.rows));
   windows.set_cursor(0, 0);
 }
 
@@ -40,7 +37,8 @@ void title_box(platform::Platform& platform, const Databases& databases, std::st
   const int frame_attr = def ? def->fields[3].as_int() : kDefaultTitleAttr;
   const int height = platform::integer::add(count_substring(text, "\n"), kRowsBesideLineBreaks);
   windows.open(platform::WindowParams{window::kTitleBox, screen_attr, frame_attr, "", 0, 0, height,
-                                      windows.screen_size().cols, true, kTitleCentred, kSingleLineBorder});
+                                      windows.screen_size().cols, true, platform::kCentredTitle,
+                                      platform::kSingleBorder});
   windows.write(text);
 }
 

@@ -28,7 +28,7 @@ void draw_status_row(platform::Platform& platform, const StatusRow& row) {
   platform::WindowLayer& windows = platform.windows();
   const std::optional<int> caller = windows.active();
   const platform::ScreenSize screen = windows.screen_size();
-  windows.open(row.number, row.attr, attr::kNoFrame, "", screen.rows - 1, 0, 1, screen.cols);
+  windows.open(row.number, row.attr, platform::kNoFrame, "", screen.rows - 1, 0, 1, screen.cols);
   windows.field(0, 0, screen.cols, row.text);
   if (row.label_width != 0) {
     windows.field(0, platform::integer::subtract(screen.cols, row.label_width), row.label_width, row.label);

@@ -25,6 +25,11 @@ std::string os_reason(int error_number) { return std::strerror(error_number); }
                      "Cannot write to the file \"" + file_name + "\": " + os_reason(error_number));
 }
 
+[[noreturn]] void raise_not_open(std::string_view channel) {
+  throw RunTimeError(error::kUnknownChannel,
+                     "Output cannot go to the channel \"" + std::string(channel) + "\": it is not open");
+}
+
 // Every '\n' becomes CR LF; the file is opened in binary mode so nothing else is changed.
 std::string with_crlf(std::string_view text) {
   std::string out;
@@ -89,21 +94,20 @@ void Channels::open_write(std::string_view channel, const std::string& file_name
 }
 
 void Channels::select_output(std::string_view channel) {
-  if (channel != kScreenChannel && !is_open(channel)) {
-    throw RunTimeError(error::kUnknownChannel,
-                       "Output cannot go to the channel \"" + std::string(channel) +
-                           "\": it is not open");
-  }
+  if (channel != kScreenChannel && !is_open(channel)) raise_not_open(channel);
   selected_ = std::string(channel);
 }
 
 bool Channels::is_open(std::string_view channel) const { return open_.find(channel) != open_.end(); }
 
 void Channels::write_file(std::string_view text) {
-  auto it = open_.find(selected_);
-  if (it == open_.end()) {
-    throw RunTimeError(error::kUnknownChannel, "No file channel is selected for output");
-  }
+  if (!is_open(selected_)) throw RunTimeError(error::kUnknownChannel, "No file channel is selected for output");
+  write_to(selected_, text);
+}
+
+void Channels::write_to(std::string_view channel, std::string_view text) {
+  auto it = open_.find(channel);
+  if (it == open_.end()) raise_not_open(channel);
   it->second->write(with_crlf(text));
 }
 

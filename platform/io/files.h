@@ -31,6 +31,8 @@ class Channels {
 
   // Writes to the selected file channel, each '\n' as CR LF. Error 1106 on a write failure.
   void write_file(std::string_view text);
+  // Writes to the file channel `channel` (1107 when it is not open), whichever is selected.
+  void write_to(std::string_view channel, std::string_view text);
   // Pushes what `channel` has buffered to the disk; a channel not open is ignored.
   void flush(std::string_view channel);
   // Closes `channel`; a channel that is not open is ignored. Selecting falls back to screen.

@@ -5,9 +5,12 @@
 
 namespace platform {
 
+// Light grey on black: the plain screen, before any window opens.
+inline constexpr std::uint8_t kPlainAttr = 7;
+
 struct Cell {
   std::uint8_t ch = ' ';
-  std::uint8_t attr = 7;
+  std::uint8_t attr = kPlainAttr;
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 

@@ -10,7 +10,6 @@ namespace platform {
 namespace {
 
 constexpr int kTabStop = 8;
-constexpr int kPlainAttr = 7;
 
 [[noreturn]] void fail(int number, const std::string& what) { throw RunTimeError(number, what); }
 
@@ -36,6 +35,11 @@ std::size_t box_index(const WindowParams& p, int row, int col) {
 
 }  // namespace
 
+Rectangle interior_of(const WindowParams& p) {
+  const int inset = framed(p) ? 1 : 0;
+  return {{p.row + inset, p.col + inset}, {p.height - 2 * inset, p.width - 2 * inset}};
+}
+
 WindowLayer::WindowLayer(ScreenSize size)
     : screen_(size), owners_(static_cast<std::size_t>(size.rows) * static_cast<std::size_t>(size.cols), 0) {
   plain_.params = WindowParams{0, kPlainAttr, 0, "", 0, 0, size.rows, size.cols, true, kCentredTitle,
@@ -53,7 +57,7 @@ std::optional<std::size_t> WindowLayer::find(int number) const {
 }
 
 void WindowLayer::check_number(int number) const {
-  if (number < 1 || number > 127) {
+  if (number < kFirstWindowNumber || number > kLastWindowNumber) {
     fail(error::kBadWindowNumber, "window number " + std::to_string(number) + " is outside 1 to 127");
   }
 }
@@ -72,16 +76,6 @@ std::optional<int> WindowLayer::active() const {
 bool WindowLayer::exists(int number) const { return find(number).has_value(); }
 
 WindowParams WindowLayer::parameters() const { return active_window().params; }
-
-int WindowLayer::inner_height() const {
-  const WindowParams& p = active_window().params;
-  return framed(p) ? p.height - 2 : p.height;
-}
-
-int WindowLayer::inner_width() const {
-  const WindowParams& p = active_window().params;
-  return framed(p) ? p.width - 2 : p.width;
-}
 
 // --- opening and closing ---------------------------------------------------------------
 
@@ -115,7 +109,7 @@ void WindowLayer::open(const WindowParams& params) {
   Window& opened = stack_.back();
   if (framed(params)) draw_frame(opened);
   if (params.clear) {
-    scroll_window(opened, inner_height(), 0);
+    scroll_window(opened, interior().size.rows, 0);
   }
   opened.cursor = {0, 0};
 }
@@ -145,7 +139,7 @@ void WindowLayer::go_to(int number) {
 }
 
 void WindowLayer::remove(int number, bool refresh) {
-  if (number < 1 || number > 127) {
+  if (number < kFirstWindowNumber || number > kLastWindowNumber) {
     fail(error::kBadRemoveNumber, "remove window " + std::to_string(number) + ": outside 1 to 127");
   }
   std::optional<std::size_t> index = find(number);
@@ -215,7 +209,7 @@ void WindowLayer::draw_frame(const Window& w) {
     set(r, right, p.border[5]);
   }
   // The title sits in the top line between the corners, cut to fit there.
-  const int inner = p.width - 2;
+  const int inner = interior_of(p).size.cols;
   const int len = std::min(static_cast<int>(p.title.size()), inner);
   int start = 0;
   if (p.title_pos == kCentredTitle || p.title_pos == -1) {
@@ -229,20 +223,19 @@ void WindowLayer::draw_frame(const Window& w) {
 // --- interior --------------------------------------------------------------------------
 
 void WindowLayer::put(const Window& w, int row, int col, std::uint8_t ch) {
-  const int offset = framed(w.params) ? 1 : 0;
-  paint(w.params.row + offset + row, w.params.col + offset + col,
-        Cell{ch, static_cast<std::uint8_t>(w.params.screen_attr)}, w.id);
+  const Position origin = interior_of(w.params).origin;
+  paint(origin.row + row, origin.col + col, Cell{ch, static_cast<std::uint8_t>(w.params.screen_attr)}, w.id);
 }
 
 void WindowLayer::scroll_window(Window& w, int rows, int cols) {
-  const int offset = framed(w.params) ? 1 : 0;
-  const int height = w.params.height - 2 * offset;
-  const int width = w.params.width - 2 * offset;
+  const Rectangle in = interior_of(w.params);
+  const int height = in.size.rows;
+  const int width = in.size.cols;
   // A distance of the window's size or more clears it; clamped first, so that none can overflow.
   rows = std::clamp(rows, -height, height);
   cols = std::clamp(cols, -width, width);
-  const int top = w.params.row + offset;
-  const int left = w.params.col + offset;
+  const int top = in.origin.row;
+  const int left = in.origin.col;
   const Cell blank{' ', static_cast<std::uint8_t>(w.params.screen_attr)};
   std::vector<Cell> moved(static_cast<std::size_t>(height) * static_cast<std::size_t>(width), blank);
   for (int r = 0; r < height; ++r) {
@@ -262,16 +255,16 @@ void WindowLayer::scroll_window(Window& w, int rows, int cols) {
 
 void WindowLayer::clear() {
   Window& w = active_window();
-  scroll_window(w, inner_height(), 0);
+  scroll_window(w, interior_of(w.params).size.rows, 0);
   w.cursor = {0, 0};
 }
 
 void WindowLayer::scroll(int rows, int cols) { scroll_window(active_window(), rows, cols); }
 
 void WindowLayer::write_char(Window& w, std::uint8_t ch) {
-  const int inset = framed(w.params) ? 2 : 0;
-  const int height = w.params.height - inset;
-  const int width = w.params.width - inset;
+  const ScreenSize size = interior_of(w.params).size;
+  const int height = size.rows;
+  const int width = size.cols;
   Position& at = w.cursor;
   auto new_line = [&] {
     at.col = 0;
@@ -303,18 +296,17 @@ void WindowLayer::write(std::string_view text) {
 void WindowLayer::write(char c) { write_char(active_window(), byte(c)); }
 
 void WindowLayer::field(int row, int col, int len, std::string_view text) {
-  if (!fits(row, 1, 1, inner_height()) || !fits(col, len, 0, inner_width())) {
+  const Rectangle in = interior();
+  if (!fits(row, 1, 1, in.size.rows) || !fits(col, len, 0, in.size.cols)) {
     fail(error::kOutsideWindow, "field of " + std::to_string(len) + " characters at row " + std::to_string(row) +
                                     ", column " + std::to_string(col) + " lies outside the " +
-                                    std::to_string(inner_height()) + "x" + std::to_string(inner_width()) +
+                                    std::to_string(in.size.rows) + "x" + std::to_string(in.size.cols) +
                                     " window");
   }
   const Window& w = active_window();
-  const WindowParams& p = w.params;
-  const int offset = framed(p) ? 1 : 0;
-  const int screen_row = p.row + offset + row;
-  const int screen_col = p.col + offset + col;
-  const auto attr = static_cast<std::uint8_t>(p.screen_attr);
+  const int screen_row = in.origin.row + row;
+  const int screen_col = in.origin.col + col;
+  const auto attr = static_cast<std::uint8_t>(w.params.screen_attr);
   for (int i = 0; i < len; ++i) {
     const std::uint8_t ch = i < static_cast<int>(text.size()) ? byte(text[static_cast<std::size_t>(i)]) : ' ';
     screen_.at(screen_row, screen_col + i) = Cell{ch, attr};
@@ -323,25 +315,24 @@ void WindowLayer::field(int row, int col, int len, std::string_view text) {
 }
 
 void WindowLayer::field_attr(int row, int col, int len, int attr) {
-  if (!fits(row, 1, 1, inner_height()) || !fits(col, len, 0, inner_width())) {
+  const Rectangle in = interior();
+  if (!fits(row, 1, 1, in.size.rows) || !fits(col, len, 0, in.size.cols)) {
     fail(error::kOutsideWindow, "field attribute of " + std::to_string(len) + " cells at row " +
                                     std::to_string(row) + ", column " + std::to_string(col) +
                                     " lies outside the window");
   }
-  const Window& w = active_window();
-  const WindowParams& p = w.params;
-  const int offset = framed(p) ? 1 : 0;
-  for (int i = 0; i < len; ++i) {
-    screen_.at(p.row + offset + row, p.col + offset + col + i).attr = static_cast<std::uint8_t>(attr);
-  }
-  own(p.row + offset + row, p.col + offset + col, len, w.id);
+  const int screen_row = in.origin.row + row;
+  const int screen_col = in.origin.col + col;
+  for (int i = 0; i < len; ++i) screen_.at(screen_row, screen_col + i).attr = static_cast<std::uint8_t>(attr);
+  own(screen_row, screen_col, len, active_window().id);
 }
 
 void WindowLayer::set_cursor(int row, int col) {
-  if (row < 0 || row >= inner_height() || col < 0 || col >= inner_width()) {
+  const ScreenSize inner = interior().size;
+  if (row < 0 || row >= inner.rows || col < 0 || col >= inner.cols) {
     fail(error::kOutsideWindow, "cursor at row " + std::to_string(row) + ", column " + std::to_string(col) +
-                                    " lies outside the " + std::to_string(inner_height()) + "x" +
-                                    std::to_string(inner_width()) + " window");
+                                    " lies outside the " + std::to_string(inner.rows) + "x" +
+                                    std::to_string(inner.cols) + " window");
   }
   active_window().cursor = {row, col};
 }
@@ -349,16 +340,15 @@ void WindowLayer::set_cursor(int row, int col) {
 Position WindowLayer::cursor() const {
   const Position at = active_window().cursor;
   // After the last column the cursor waits there until the next character wraps.
-  return {at.row, std::min(at.col, inner_width() - 1)};
+  return {at.row, std::min(at.col, interior().size.cols - 1)};
 }
 
-bool WindowLayer::wrap_pending() const { return active_window().cursor.col >= inner_width(); }
+bool WindowLayer::wrap_pending() const { return active_window().cursor.col >= interior().size.cols; }
 
 Position WindowLayer::screen_cursor() const {
-  const WindowParams& p = active_window().params;
-  const int offset = framed(p) ? 1 : 0;
+  const Position origin = interior().origin;
   const Position at = cursor();
-  return {p.row + offset + at.row, p.col + offset + at.col};
+  return {origin.row + at.row, origin.col + at.col};
 }
 
 // --- saved screen areas ----------------------------------------------------------------

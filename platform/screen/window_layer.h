@@ -36,11 +36,16 @@ inline const BorderChars kSingleBorder = "\xDA\xBF\xC0\xD9\xC4\xB3";
 inline const BorderChars kDoubleBorder = "\xC9\xBB\xC8\xBC\xCD\xBA";
 inline constexpr int kCentredTitle = 255;
 inline constexpr int kMaxWindows = 49;
+// Window numbers name a window's role; they run from 1 to 127.
+inline constexpr int kFirstWindowNumber = 1;
+inline constexpr int kLastWindowNumber = 127;
+// A frame attribute of 0 draws no frame: the window's interior is the whole box.
+inline constexpr int kNoFrame = 0;
 
 struct WindowParams {
   int number = 1;
-  int screen_attr = 7;
-  int frame_attr = 0;
+  int screen_attr = kPlainAttr;
+  int frame_attr = kNoFrame;
   std::string title;
   int row = 0;
   int col = 0;
@@ -51,6 +56,16 @@ struct WindowParams {
   BorderChars border = kSingleBorder;
   friend bool operator==(const WindowParams&, const WindowParams&) = default;
 };
+
+// A block of screen cells: its top-left corner and its size.
+struct Rectangle {
+  Position origin;
+  ScreenSize size;
+  friend bool operator==(const Rectangle&, const Rectangle&) = default;
+};
+
+// Where a window's contents go on the screen: inside its frame, or its whole box.
+Rectangle interior_of(const WindowParams& params);
 
 class WindowLayer {
  public:
@@ -113,9 +128,8 @@ class WindowLayer {
   // Where the hardware cursor stands on the screen.
   Position screen_cursor() const;
 
-  // The interior's size of the active window.
-  int inner_height() const;
-  int inner_width() const;
+  // The active window's interior.
+  Rectangle interior() const { return interior_of(active_window().params); }
 
  private:
   // Which window painted a screen cell last: each window's own number for it, never reused;

@@ -23,7 +23,7 @@ namespace platform {
 class AlsaOutput : public SoundOutput {
  public:
   // On the ALSA device `device`.
-  explicit AlsaOutput(std::string device = "default", int sample_rate = 48000,
+  explicit AlsaOutput(std::string device = "default", int sample_rate = kSoundSampleRate,
                       Sleeper sleep = sleep_steadily);
   // On the stream that `open` gives.
   AlsaOutput(PcmOpener open, int sample_rate, Sleeper sleep);

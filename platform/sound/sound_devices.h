@@ -12,8 +12,6 @@
 
 namespace platform {
 
-inline constexpr int kSoundSampleRate = 48000;
-
 struct SoundDevices {
   // Declared first so that it outlives the speaker and the clock, which refer to it.
   std::unique_ptr<SoundOutput> output;

@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// The rate the program's sound outputs run at, and tones are rendered at unless told otherwise.
+inline constexpr int kSoundSampleRate = 48000;
+
 class SoundOutput {
  public:
   virtual ~SoundOutput() = default;

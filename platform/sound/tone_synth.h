@@ -9,18 +9,19 @@
 #include <span>
 #include <vector>
 
+#include "platform/devices.h"
+#include "platform/sound/sound_output.h"
+
 namespace platform {
 
 struct ToneSettings {
-  int sample_rate = 48000;
+  int sample_rate = kSoundSampleRate;
   double amplitude = 0.3;      // of full scale
   double fade_seconds = 0.005;  // raised-cosine ramp at each end
 };
 
-// The frequency from which a tone is inaudible and sounds as silence.
-inline constexpr int kInaudibleHz = 20000;
-
-inline bool is_audible(int hz) { return hz > 0 && hz < kInaudibleHz; }
+// Below the audible limit a tone sounds; at or above it, and at no frequency, it is silence.
+inline bool is_audible(int hz) { return hz > 0 && hz < kAudibleLimitHz; }
 
 // Samples in `centiseconds` at `sample_rate`, rounded to the nearest whole sample; none for
 // a non-positive length. Every tone has exactly this many, so tones in a row neither leave

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/devices.h"
 #include "platform/screen/cp437.h"
 #include "platform/terminal/key_sequences.h"
 
@@ -10,9 +11,9 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t kEsc = 0x1B;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kCtrlBackspace = 127;
+using key_code::kBackspace;
+using key_code::kCtrlBackspace;
+using key_code::kEnter;
 constexpr std::uint8_t kNulScan = 3;  // the PC's Ctrl-@
 // A sequence longer than this is not a key; the rest of it is skipped up to its final byte.
 constexpr std::size_t kMaxSequence = 32;

@@ -9,7 +9,8 @@
 // so while a sequence is unfinished the decoder waits (waiting() is true) and the caller
 // reports a short silence with timeout(), which completes it as Esc (or Alt-[ / Alt-O).
 //
-// Character keys: CR and LF give Enter (13). The byte the terminal's Backspace key sends
+// Character keys: CR gives Enter (13); LF, which terminals send for Ctrl-J, gives 10 as on
+// the PC. The byte the terminal's Backspace key sends
 // (its erase character, 127 on nearly every terminal) gives 8; the other of 8 and 127 is
 // what those terminals send for Ctrl-Backspace, and gives 127. ESC followed by a letter,
 // digit or punctuation key is Alt with that key, as 0 and the PC scan code. A UTF-8

@@ -1,15 +1,12 @@
 #include "platform/terminal/terminal.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -41,13 +38,6 @@ termios program_mode_of(termios mode) {
   return mode;
 }
 
-// Character handling in UTF-8 even when the environment names no locale. Only LC_CTYPE:
-// the user's locale must not change how numbers are formatted.
-void use_utf8_characters() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
 }  // namespace
 
 Terminal::Terminal(int input_fd, int output_fd)
@@ -59,7 +49,6 @@ Terminal::Terminal(int input_fd, int output_fd)
       renderer_(capabilities_.colours, capabilities_.cursor_styles, query_size()),
       guard_(TerminalModes{input_fd, output_fd, shell_mode_, program_mode_of(shell_mode_), capabilities_.enter,
                            capabilities_.leave}) {
-  use_utf8_characters();
   guard_.enter();
 }
 
@@ -71,12 +60,13 @@ void Terminal::restore() {
   guard_.restore();
 }
 
-void Terminal::present(const ScreenBuffer& screen, const CursorState& cursor) {
+void Terminal::present(const ScreenBuffer& screen, Position cursor, CursorShape shape) {
   if (restored_) return;
   handle_events();
   frame_ = screen;
   cursor_ = cursor;
-  send(renderer_.render(screen, cursor));
+  cursor_shape_ = shape;
+  send(renderer_.render(screen, cursor, shape));
 }
 
 std::optional<std::uint8_t> Terminal::read_code() {
@@ -136,7 +126,7 @@ void Terminal::handle_events() {
   TerminalGuard::Events events = guard_.take_events();
   if (!events.resized && !events.continued) return;
   renderer_.resize(query_size());
-  if (frame_) send(renderer_.render(*frame_, cursor_));
+  if (frame_) send(renderer_.render(*frame_, cursor_, cursor_shape_));
 }
 
 void Terminal::send(const std::string& bytes) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/devices.h"
+#include "platform/screen/screen_buffer.h"
 #include "platform/terminal/key_input.h"
 #include "platform/terminal/terminal_capabilities.h"
 #include "platform/terminal/terminal_guard.h"
@@ -31,7 +32,7 @@ class Terminal : public Display, public Keyboard, private ByteSource {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  void present(const ScreenBuffer& screen, const CursorState& cursor) override;
+  void present(const ScreenBuffer& screen, Position cursor, CursorShape shape) override;
   std::optional<std::uint8_t> read_code() override;
   // Lets `duration` pass, taking in the keys typed meanwhile: how notes and pauses wait.
   void wait_for(std::chrono::nanoseconds duration);
@@ -59,7 +60,8 @@ class Terminal : public Display, public Keyboard, private ByteSource {
   TerminalRenderer renderer_;
   TerminalGuard guard_;
   std::optional<ScreenBuffer> frame_;
-  CursorState cursor_;
+  Position cursor_;
+  CursorShape cursor_shape_;
   bool restored_ = false;
 };
 

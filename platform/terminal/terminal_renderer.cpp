@@ -48,7 +48,7 @@ std::string TerminalRenderer::size_notice(ScreenSize needed, ScreenSize now) {
          " (now " + std::to_string(now.cols) + "x" + std::to_string(now.rows) + ")";
 }
 
-std::string TerminalRenderer::render(const ScreenBuffer& screen, const CursorState& cursor) {
+std::string TerminalRenderer::render(const ScreenBuffer& screen, Position cursor, CursorShape shape) {
   if (terminal_.rows < screen.rows() || terminal_.cols < screen.cols()) return render_notice(screen.size());
   notice_shown_ = false;
 
@@ -63,10 +63,10 @@ std::string TerminalRenderer::render(const ScreenBuffer& screen, const CursorSta
   for (int row = 0; row < screen.rows(); ++row) paint_row(screen, row, out);
   shown_ = screen;
 
-  if (cursor.start_line >= kHiddenCursorLine) {
+  if (shape.start_line >= kHiddenCursorLine) {
     hide_cursor(out);
   } else {
-    show_cursor(screen, cursor, out);
+    show_cursor(screen, cursor, shape, out);
   }
   return out;
 }
@@ -121,10 +121,10 @@ void TerminalRenderer::move_to(Position at, std::string& out) {
   position_ = at;
 }
 
-void TerminalRenderer::show_cursor(const ScreenBuffer& screen, const CursorState& cursor, std::string& out) {
+void TerminalRenderer::show_cursor(const ScreenBuffer& screen, Position cursor, CursorShape shape, std::string& out) {
   move_to({std::clamp(cursor.row, 0, screen.rows() - 1), std::clamp(cursor.col, 0, screen.cols() - 1)}, out);
   if (cursor_styles_) {
-    bool block = cursor.start_line > cursor.end_line || cursor.end_line - cursor.start_line + 1 >= kBlockCursorLines;
+    bool block = shape.start_line > shape.end_line || shape.end_line - shape.start_line + 1 >= kBlockCursorLines;
     if (cursor_block_ != block) out += block ? kBlockCursor : kLineCursor;
     cursor_block_ = block;
   }

@@ -27,9 +27,9 @@ class TerminalRenderer {
   // What the terminal shows is unknown (it was given to another program meanwhile).
   void invalidate();
 
-  // The bytes that make the terminal show `screen` with the cursor as `cursor` says.
+  // The bytes that make the terminal show `screen` with the cursor at `cursor` in `shape`.
   // Empty when it shows exactly that already.
-  std::string render(const ScreenBuffer& screen, const CursorState& cursor);
+  std::string render(const ScreenBuffer& screen, Position cursor, CursorShape shape);
 
   // The line shown while the terminal is smaller than the screen needs.
   static std::string size_notice(ScreenSize needed, ScreenSize now);
@@ -39,7 +39,7 @@ class TerminalRenderer {
   void paint_row(const ScreenBuffer& screen, int row, std::string& out);
   void paint_cell(const Cell& cell, std::string& out);
   void move_to(Position at, std::string& out);
-  void show_cursor(const ScreenBuffer& screen, const CursorState& cursor, std::string& out);
+  void show_cursor(const ScreenBuffer& screen, Position cursor, CursorShape shape, std::string& out);
   void hide_cursor(std::string& out);
   std::string render_notice(ScreenSize needed);
 

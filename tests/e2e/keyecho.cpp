@@ -21,7 +21,6 @@
 namespace {
 
 using platform::Cell;
-using platform::CursorState;
 using platform::ScreenBuffer;
 
 constexpr std::uint8_t kScreenAttr = 0x1F;  // white on blue
@@ -67,7 +66,7 @@ int run() {
   while (true) {
     draw_keys(screen, lines);
     int cursor_row = kFirstKeyRow + static_cast<int>(std::min(lines.size(), kKeyRows - 1));
-    terminal.present(screen, CursorState{cursor_row, 0, 6, 7});
+    terminal.present(screen, {cursor_row, 0}, {6, 7});
     std::optional<std::uint8_t> code = terminal.read_code();
     if (!code) return 3;
     std::string shown = std::to_string(*code);

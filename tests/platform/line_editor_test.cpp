@@ -19,7 +19,7 @@ struct Editing : testing::Test {
 
   // A framed window with an interior of 3 rows by `width` columns at screen row 1, column 1.
   void open_window(int width) { p.windows().open(9, 7, 7, "", 0, 0, 5, width + 2); }
-  std::string field_row(int row) { return p.screen().text(1 + row, 1, p.windows().inner_width()); }
+  std::string field_row(int row) { return p.screen().text(1 + row, 1, p.windows().interior().size.cols); }
 };
 
 // A step of a script: a character code, or (with `extended`) a scan code after a 0.

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/caught_error.h"
+#include "platform/error_numbers.h"
 #include "platform/io/command_line.h"
 #include "platform/screen/cp437.h"
+#include "temp_folder.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -79,6 +84,31 @@ TEST(Platform, SoundsAndPausesTakeVirtualTime) {
 }  // namespace
 
 namespace {
+
+// Writing to a file channel by name leaves the screen selected, so a write that fails, or a
+// format that does, cannot send later screen output into the file.
+TEST(Platform, WritesToAFileChannelLeaveTheScreenSelectedEvenWhenTheyFail) {
+  testing_support::TempFolder folder;
+  platform::HeadlessDevices dev;
+  platform::Platform p(dev.devices());
+  const std::string file = folder.path("out.prt");
+  p.channels().open_write(platform::kBatchChannel, file);
+  p.write_format_to(platform::kBatchChannel, "%s\t", {"C"});
+  EXPECT_EQ(error_number_of([&] { p.write_format_to(platform::kBatchChannel, "%s %s", {"one"}); }),
+            platform::error::kFormatValues);
+  EXPECT_EQ(error_number_of([&] { p.write_to("log", "x"); }), platform::error::kUnknownChannel);
+  p.write("on screen");
+  p.close_files();
+  EXPECT_EQ(folder.read(file), "C\t");
+  EXPECT_EQ(p.screen().text(0, 0, 9), "on screen");
+
+  if (!std::filesystem::exists("/dev/full")) return;
+  p.channels().open_write(platform::kBatchChannel, "/dev/full");
+  const std::string more_than_a_buffer(1 << 16, 'x');
+  EXPECT_EQ(error_number_of([&] { p.write_to(platform::kBatchChannel, more_than_a_buffer); }),
+            platform::error::kWriteFailed);
+  EXPECT_TRUE(p.channels().screen_selected());
+}
 
 TEST(Platform, ExitIsARequestCarryingTheCode) {
   platform::HeadlessDevices dev;

@@ -108,7 +108,7 @@ class VirtualTerminal {
   std::set<std::pair<int, int>> written_;
 };
 
-constexpr CursorState kHidden{0, 0, 32, 0};
+constexpr CursorShape kHidden{32, 0};
 constexpr ColourDepth kAllDepths[] = {ColourDepth::Monochrome, ColourDepth::Ansi8, ColourDepth::Ansi16,
                                       ColourDepth::Indexed256};
 
@@ -152,7 +152,7 @@ TEST(TerminalRenderer, EveryByteShowsAsItsGlyphAndNoControlCharacterGoesOut) {
   for (ColourDepth depth : kAllDepths) {
     TerminalRenderer renderer(depth, true, {25, 80});
     VirtualTerminal vt(25, 80);
-    vt.feed(renderer.render(screen, CursorState{24, 79, 6, 7}));
+    vt.feed(renderer.render(screen, {24, 79}, {6, 7}));
     expect_shows(vt, screen, depth);
   }
   EXPECT_EQ(cp437::to_unicode(14), U'\u266B');
@@ -163,8 +163,8 @@ TEST(TerminalRenderer, EveryByteShowsAsItsGlyphAndNoControlCharacterGoesOut) {
 TEST(TerminalRenderer, AnUnchangedFrameSendsNothing) {
   TerminalRenderer renderer(ColourDepth::Indexed256, true, {25, 80});
   ScreenBuffer screen = MenuScreen::with_highlight(0);
-  EXPECT_FALSE(renderer.render(screen, kHidden).empty());
-  EXPECT_EQ(renderer.render(screen, kHidden), "");
+  EXPECT_FALSE(renderer.render(screen, {}, kHidden).empty());
+  EXPECT_EQ(renderer.render(screen, {}, kHidden), "");
 }
 
 TEST(TerminalRenderer, AHighlightMoveSendsOnlyTheTwoChangedLines) {
@@ -172,10 +172,10 @@ TEST(TerminalRenderer, AHighlightMoveSendsOnlyTheTwoChangedLines) {
   VirtualTerminal vt(25, 80);
   ScreenBuffer before = MenuScreen::with_highlight(4);
   ScreenBuffer after = MenuScreen::with_highlight(5);
-  vt.feed(renderer.render(before, kHidden));
+  vt.feed(renderer.render(before, {}, kHidden));
   vt.forget_writes();
 
-  std::string move = renderer.render(after, kHidden);
+  std::string move = renderer.render(after, {}, kHidden);
   vt.feed(move);
   expect_shows(vt, after, ColourDepth::Indexed256);
   std::set<std::pair<int, int>> changed;
@@ -191,8 +191,8 @@ TEST(TerminalRenderer, AHighlightMoveSendsOnlyTheTwoChangedLines) {
   for (int line : {4, 5}) {
     for (int c = 0; c < after.cols(); ++c) unknown_lines.at(MenuScreen::kTop + line, c) = Cell{0, 0};
   }
-  repaint.render(unknown_lines, kHidden);
-  std::size_t two_lines = repaint.render(after, kHidden).size();
+  repaint.render(unknown_lines, {}, kHidden);
+  std::size_t two_lines = repaint.render(after, {}, kHidden).size();
   EXPECT_LE(move.size(), two_lines) << "highlight move " << move.size() << " bytes, two lines " << two_lines;
 }
 
@@ -200,25 +200,25 @@ TEST(TerminalRenderer, ASmallTerminalShowsANoticeAndTheWholeScreenOnceLargeEnoug
   TerminalRenderer renderer(ColourDepth::Ansi16, true, {20, 60});
   ScreenBuffer first = MenuScreen::with_highlight(0);
   VirtualTerminal small(20, 60);
-  small.feed(renderer.render(first, CursorState{5, 5, 6, 7}));
+  small.feed(renderer.render(first, {5, 5}, {6, 7}));
   std::string notice = "Please enlarge the terminal to 80x25 (now 60x20)";
   std::u32string shown;
   for (int c = 0; c < static_cast<int>(notice.size()); ++c) shown += small.glyph(0, c);
   EXPECT_EQ(shown, std::u32string(notice.begin(), notice.end()));
   EXPECT_EQ(small.glyph(0, static_cast<int>(notice.size())), U' ');
   EXPECT_FALSE(small.cursor_visible());
-  EXPECT_EQ(renderer.render(MenuScreen::with_highlight(3), kHidden), "") << "the notice is sent once";
+  EXPECT_EQ(renderer.render(MenuScreen::with_highlight(3), {}, kHidden), "") << "the notice is sent once";
 
   renderer.resize({25, 80});
   ScreenBuffer later = MenuScreen::with_highlight(7);
   VirtualTerminal large(25, 80);
-  large.feed(renderer.render(later, CursorState{5, 5, 6, 7}));
+  large.feed(renderer.render(later, {5, 5}, {6, 7}));
   expect_shows(large, later, ColourDepth::Ansi16);
   EXPECT_TRUE(large.cursor_visible());
 
   TerminalRenderer narrow(ColourDepth::Ansi16, true, {25, 20});
   VirtualTerminal tiny(25, 20);
-  tiny.feed(narrow.render(later, kHidden));  // cut to the width: nothing written past the edge
+  tiny.feed(narrow.render(later, {}, kHidden));  // cut to the width: nothing written past the edge
   EXPECT_EQ(tiny.glyph(0, 19), U't');  // "Please enlarge the t"
 }
 
@@ -227,12 +227,12 @@ TEST(TerminalRenderer, AScreenOfAnotherSizeIsSentWholeWithItsColoursAgain) {
   VirtualTerminal vt(50, 80);
   ScreenBuffer first({25, 80});
   first.fill(Cell{'a', 0x1E});
-  vt.feed(renderer.render(first, kHidden));
+  vt.feed(renderer.render(first, {}, kHidden));
   // The same colours throughout: after the clear resets them, the first cell painted must
   // set them again, though they are the ones the renderer last sent.
   ScreenBuffer taller({43, 80});
   taller.fill(Cell{'b', 0x1E});
-  vt.feed(renderer.render(taller, kHidden));
+  vt.feed(renderer.render(taller, {}, kHidden));
   expect_shows(vt, taller, ColourDepth::Indexed256);
 }
 
@@ -240,38 +240,39 @@ TEST(TerminalRenderer, ALargerTerminalShowsTheScreenAtItsTopLeft) {
   TerminalRenderer renderer(ColourDepth::Ansi8, false, {30, 100});
   VirtualTerminal vt(30, 100);
   ScreenBuffer screen = MenuScreen::with_highlight(2);
-  vt.feed(renderer.render(screen, kHidden));
+  vt.feed(renderer.render(screen, {}, kHidden));
   expect_shows(vt, screen, ColourDepth::Ansi8);
   for (const auto& [row, col] : vt.written()) EXPECT_TRUE(row < 25 && col < 80) << row << "," << col;
 }
 
 TEST(TerminalRenderer, TheCursorStandsWhereTheStateSaysInItsShape) {
   struct Case {
-    CursorState cursor;
+    Position cursor;
+    CursorShape shape;
     bool visible;
     int style;  // DECSCUSR: 1 blinking block, 3 blinking underline
   };
   const std::vector<Case> cases = {
-      {{10, 20, 6, 7}, true, 3},
-      {{0, 79, 0, 7}, true, 1},
-      {{24, 0, 4, 7}, true, 1},
-      {{3, 3, 32, 7}, false, 0},
+      {{10, 20}, {6, 7}, true, 3},
+      {{0, 79}, {0, 7}, true, 1},
+      {{24, 0}, {4, 7}, true, 1},
+      {{3, 3}, {32, 7}, false, 0},
   };
   for (const Case& c : cases) {
     TerminalRenderer renderer(ColourDepth::Indexed256, true, {25, 80});
     VirtualTerminal vt(25, 80);
-    vt.feed(renderer.render(ScreenBuffer{}, c.cursor));
+    vt.feed(renderer.render(ScreenBuffer{}, c.cursor, c.shape));
     EXPECT_EQ(vt.cursor_visible(), c.visible);
     if (!c.visible) continue;
     EXPECT_EQ(vt.row(), c.cursor.row);
     EXPECT_EQ(vt.col(), c.cursor.col);
     EXPECT_EQ(vt.cursor_style(), c.style);
-    EXPECT_EQ(renderer.render(ScreenBuffer{}, c.cursor), "") << "an unchanged cursor sends nothing";
+    EXPECT_EQ(renderer.render(ScreenBuffer{}, c.cursor, c.shape), "") << "an unchanged cursor sends nothing";
   }
 
   TerminalRenderer plain(ColourDepth::Indexed256, false, {25, 80});
   VirtualTerminal vt(25, 80);
-  vt.feed(plain.render(ScreenBuffer{}, CursorState{1, 1, 0, 7}));
+  vt.feed(plain.render(ScreenBuffer{}, {1, 1}, {0, 7}));
   EXPECT_EQ(vt.cursor_style(), 0) << "no cursor styles where the terminal has none";
 }
 

@@ -124,6 +124,15 @@ TEST(WindowLayer, TheCursorAfterALineFilledToItsLastColumnIsOneTheWindowAccepts)
   EXPECT_EQ(row(w, 5, 11, 1), "y");
 }
 
+TEST(WindowLayer, TheInteriorIsInsideTheFrameOrTheWholeBox) {
+  WindowLayer w;
+  EXPECT_EQ(w.interior(), (platform::Rectangle{{0, 0}, {25, 80}})) << "the plain screen";
+  w.open(1, 7, 30, "", 2, 3, 5, 10);
+  EXPECT_EQ(w.interior(), (platform::Rectangle{{3, 4}, {3, 8}}));
+  w.open(2, 7, 0, "", 2, 3, 5, 10);
+  EXPECT_EQ(w.interior(), (platform::Rectangle{{2, 3}, {5, 10}}));
+}
+
 TEST(WindowLayer, FieldsTruncateAndPadAndAttributesKeepCharacters) {
   WindowLayer w;
   w.open(83, 48, 0, "", 24, 0, 1, 80);

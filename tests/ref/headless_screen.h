@@ -43,17 +43,16 @@ struct MenuView {
 };
 
 inline MenuView view_active_window(const platform::Platform& p, int highlight) {
-  const platform::WindowParams w = p.windows().parameters();
-  const int inset = w.frame_attr != 0 ? 1 : 0;
+  const platform::Rectangle in = p.windows().interior();
   MenuView view;
-  for (int line = 0; line < p.windows().inner_height(); ++line) {
-    const int row = w.row + inset + line;
-    std::string text = p.screen().text(row, w.col + inset, p.windows().inner_width());
+  for (int line = 0; line < in.size.rows; ++line) {
+    const int row = in.origin.row + line;
+    std::string text = p.screen().text(row, in.origin.col, in.size.cols);
     text.erase(text.find_last_not_of(' ') + 1);
     view.lines.push_back(text);
     bool lit = true;
-    for (int c = 0; c < p.windows().inner_width(); ++c) {
-      lit = lit && p.screen().at(row, w.col + inset + c).attr == highlight;
+    for (int c = 0; c < in.size.cols; ++c) {
+      lit = lit && p.screen().at(row, in.origin.col + c).attr == highlight;
     }
     if (lit) view.highlighted.push_back(line);
   }

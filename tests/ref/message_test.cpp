@@ -59,8 +59,8 @@ TEST_P(MessageShow, ShowsTheTableEntryUntilAKeyAndPutsEverythingBack) {
     EXPECT_EQ(s.platform.screen().at(kTop, kLeft).attr, 79);
     EXPECT_EQ(s.bottom_row().substr(0, 14), "Press any key ");
     EXPECT_EQ(s.platform.screen().at(24, 0).attr, 112);
-    EXPECT_EQ(s.devices.display.last_cursor().start_line, 8);
-    EXPECT_EQ(s.devices.display.last_cursor().end_line, 8);
+    EXPECT_EQ(s.devices.display.last_cursor_shape().start_line, 8);
+    EXPECT_EQ(s.devices.display.last_cursor_shape().end_line, 8);
     EXPECT_EQ(w.active(), 50);
   });
   s.type("q");

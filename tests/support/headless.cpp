@@ -2,10 +2,11 @@
 
 namespace platform {
 
-void HeadlessDisplay::present(const ScreenBuffer& screen, const CursorState& cursor) {
+void HeadlessDisplay::present(const ScreenBuffer& screen, Position cursor, CursorShape shape) {
   ++frames_;
   last_ = screen;
   cursor_ = cursor;
+  cursor_shape_ = shape;
 }
 
 std::optional<std::uint8_t> ScriptedKeyboard::read_code() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/devices.h"
+#include "platform/screen/screen_buffer.h"
 #include "platform/terminal/key_input.h"
 
 namespace platform {
@@ -41,15 +42,17 @@ class VirtualClock : public Clock {
 
 class HeadlessDisplay : public Display {
  public:
-  void present(const ScreenBuffer& screen, const CursorState& cursor) override;
+  void present(const ScreenBuffer& screen, Position cursor, CursorShape shape) override;
   int frames() const { return frames_; }
   const ScreenBuffer& last_frame() const { return last_; }
-  const CursorState& last_cursor() const { return cursor_; }
+  Position last_cursor() const { return cursor_; }
+  CursorShape last_cursor_shape() const { return cursor_shape_; }
 
  private:
   int frames_ = 0;
   ScreenBuffer last_;
-  CursorState cursor_;
+  Position cursor_;
+  CursorShape cursor_shape_;
 };
 
 class ScriptedKeyboard : public Keyboard {
