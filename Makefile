@@ -35,8 +35,10 @@ $(RUN_DIR)/%.dat:
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
+# BENCH_ARGS go to every benchmark, e.g. "--benchmark_repetitions=5
+# --benchmark_report_aggregates_only=true" for medians on a busy machine.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do $$b; done
+	@for b in $(BUILD)/bench/bench_*; do $$b $(BENCH_ARGS) || exit 1; done
 
 # Each fuzz target for FUZZ_SECONDS (60 by default), built with clang into build-fuzz/.
 export FUZZ_SECONDS FUZZ_TARGETS

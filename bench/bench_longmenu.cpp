@@ -1,14 +1,13 @@
-// A catalogue of 100,000 items through the item menu: loading the file, opening the menu,
-// and the keys that walk the whole list (End, PgDn, and a letter found only at its end).
+// A catalogue of 100,000 items with a tag each through the item menu: loading the file,
+// opening the menu, and the keys that walk the whole list (End, PgDn, and a letter found
+// only at its end).
 // Each key is timed together with the Enter that hands the choice back.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "catalogue_file.h"
 #include "modara/catalogue.h"
 #include "modara/item_tag.h"
 #include "tests/support/headless.h"
@@ -22,41 +21,12 @@ namespace {
 constexpr int kItems = 100000;
 constexpr std::uint8_t kHome = 71, kEnd = 79, kPgDn = 81;
 
-// A temporary catalogue file: every item a scale of eight degrees with a tag; only the
-// last item's name holds a capital Z, so typing "z" searches the whole list.
-class CatalogueFile {
- public:
-  CatalogueFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "modara-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
-    path_ = (dir_ / "scales.dat").string();
-    std::ofstream out(path_, std::ios::binary);
-    for (int i = 1; i <= kItems; ++i) {
-      const std::string name = i == kItems ? "Zebra scale" : "scale number " + std::to_string(i);
-      out << "scale(\"" << name << "\",[1,2,-3,4,5,-6,-7,8])\n";
-      out << "str(\"" << name << "\",\"tag " << i % 1000 << "\")\n";
-    }
-  }
-  ~CatalogueFile() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  CatalogueFile(const CatalogueFile&) = delete;
-  CatalogueFile& operator=(const CatalogueFile&) = delete;
-
-  const std::string& path() const { return path_; }
-
- private:
-  std::filesystem::path dir_;
-  std::string path_;
-};
-
 // The program's screen with the item menu's catalogue loaded and its tag hook wired up.
 struct MenuBench {
   MenuBench() {
     platform.windows().open(20, 48, 0, "", 24, 0, 1, 80);
     ref::status_line(platform, 48, "Use cursor keys to scroll, Press Esc to exit");
-    catalogue.load(file.path());
+    catalogue.load(folder.scales());
     names = catalogue.item_names();
   }
 
@@ -78,7 +48,7 @@ struct MenuBench {
     return m.next();
   }
 
-  CatalogueFile file;
+  bench_support::CatalogueFolder folder{kItems};
   platform::HeadlessDevices devices;
   platform::Platform platform{devices.devices()};
   platform::FactSection general = ref::make_general_store();
@@ -88,14 +58,36 @@ struct MenuBench {
 };
 
 void BM_LoadCatalogue(benchmark::State& state) {
-  CatalogueFile file;
+  const bench_support::CatalogueFolder folder(kItems);
   for (auto _ : state) {
     modara::Catalogue catalogue;
-    catalogue.load(file.path());
+    catalogue.load(folder.scales());
     benchmark::DoNotOptimize(catalogue.section().size());
   }
 }
 BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond);
+
+// What choosing the option costs before its item menu waits for a key: the catalogue
+// loaded (tags indexed), its item names taken out, and the menu opened on them.
+void BM_LoadAndOpenMenu(benchmark::State& state) {
+  MenuBench bench;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench.catalogue.clear();
+    bench.names.clear();
+    state.ResumeTiming();
+    bench.catalogue.load(bench.folder.scales());
+    bench.names = bench.catalogue.item_names();
+    std::unique_ptr<ref::Longmenu> menu = bench.menu();
+    bench.devices.keyboard.push_char('\r');
+    benchmark::DoNotOptimize(menu->next());
+    state.PauseTiming();
+    bench.devices.keyboard.push_char('\x1b');
+    menu->next();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadAndOpenMenu)->Unit(benchmark::kMillisecond);
 
 void BM_OpenMenu(benchmark::State& state) {
   MenuBench bench;

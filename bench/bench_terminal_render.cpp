@@ -1,22 +1,17 @@
-// What the terminal backend costs: the bytes one highlight move in a 12-line menu sends,
-// against repainting the two changed lines whole (the move must stay within twice that),
-// and the time from taking a terminal over to its first complete frame, on a pty.
+// What the terminal backend sends for a highlight move in the program's main menu, on
+// xterm-256color: the bytes of the move against the bytes of repainting the two changed
+// lines whole, and the time to work them out. The frames are the program's own, taken
+// from a headless session just before and after a Down.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <stdlib.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <chrono>
-#include <cstdlib>
 #include <string>
-#include <thread>
+#include <vector>
 
-#include "platform/terminal/terminal.h"
+#include "modara/application.h"
+#include "platform/platform.h"
+#include "platform/terminal/terminal_capabilities.h"
 #include "platform/terminal/terminal_renderer.h"
+#include "tests/support/headless.h"
 
 namespace {
 
@@ -24,112 +19,88 @@ using platform::Cell;
 using platform::CursorShape;
 using platform::ScreenBuffer;
 
-constexpr int kMenuTop = 3, kMenuLeft = 2, kMenuLines = 12, kMenuWidth = 20;
-constexpr CursorShape kHiddenCursor{32, 0};
+constexpr std::uint8_t kDown = 80;
+constexpr std::uint8_t kEsc = 27;
 
-// A shaded backdrop with a framed-looking 12-line menu, its highlight on `highlight`.
-ScreenBuffer menu_screen(int highlight) {
+struct Frame {
   ScreenBuffer screen;
-  screen.fill(Cell{176, 0x13});
-  for (int line = 0; line < kMenuLines; ++line) {
-    std::string item = " Entry " + std::to_string(line + 1);
-    item.resize(kMenuWidth, ' ');
-    for (int c = 0; c < kMenuWidth; ++c) {
-      screen.at(kMenuTop + line, kMenuLeft + c) =
-          Cell{static_cast<std::uint8_t>(item[static_cast<std::size_t>(c)]), static_cast<std::uint8_t>(line == highlight ? 0x71 : 0x1E)};
+  platform::Position cursor;
+  CursorShape shape;
+};
+
+// The main menu as the program shows it with its highlight on "Scales", then on "Chords".
+std::vector<Frame> main_menu_frames() {
+  platform::HeadlessDevices devices;
+  std::vector<Frame> frames;
+  const auto take_frame = [&] { frames.push_back(
+      {devices.display.last_frame(), devices.display.last_cursor(), devices.display.last_cursor_shape()}); };
+  devices.keyboard.push_check(take_frame);
+  devices.keyboard.push_extended(kDown);
+  devices.keyboard.push_check(take_frame);
+  devices.keyboard.push_code(kEsc);
+  platform::Platform platform(devices.devices());
+  modara::Application(platform).run();
+  return frames;
+}
+
+platform::TerminalRenderer xterm_renderer() {
+  const platform::TerminalCapabilities xterm = platform::capabilities_for("xterm-256color", nullptr);
+  return platform::TerminalRenderer(xterm.colours, xterm.cursor_styles, {25, 80});
+}
+
+// The rows in which two frames differ.
+std::vector<int> changed_rows(const ScreenBuffer& a, const ScreenBuffer& b) {
+  std::vector<int> rows;
+  for (int row = 0; row < a.rows(); ++row) {
+    for (int col = 0; col < a.cols(); ++col) {
+      if (!(a.at(row, col) == b.at(row, col))) {
+        rows.push_back(row);
+        break;
+      }
     }
   }
-  return screen;
+  return rows;
 }
 
-// Bytes to repaint rows `a` and `b` of `screen` whole, as the renderer sends them when the
-// terminal's copy of those rows is unknown.
-std::size_t two_line_repaint_bytes(const ScreenBuffer& screen, int a, int b) {
-  platform::TerminalRenderer renderer(platform::ColourDepth::Indexed256, true, {25, 80});
-  ScreenBuffer unknown = screen;
-  for (int row : {a, b}) {
-    for (int c = 0; c < screen.cols(); ++c) unknown.at(row, c) = Cell{0, 0};
+// Bytes to bring the terminal from `before` to `after`, once it shows `before` whole.
+std::size_t update_bytes(const Frame& before, const Frame& after) {
+  platform::TerminalRenderer renderer = xterm_renderer();
+  renderer.render(before.screen, before.cursor, before.shape);
+  return renderer.render(after.screen, after.cursor, after.shape).size();
+}
+
+// Bytes to repaint `rows` of `after` whole, as the renderer sends them when the terminal's
+// copy of those rows is unknown.
+std::size_t repaint_bytes(const Frame& after, const std::vector<int>& rows) {
+  Frame unknown = after;
+  for (int row : rows) {
+    for (int col = 0; col < after.screen.cols(); ++col) unknown.screen.at(row, col) = Cell{0, 0};
   }
-  renderer.render(unknown, {}, kHiddenCursor);
-  return renderer.render(screen, {}, kHiddenCursor).size();
-}
-
-// Bytes of the first highlight move after a complete frame. (Later moves back and forth
-// can be cheaper still: the colours left from the previous move may fit the next line.)
-std::size_t highlight_move_bytes(const ScreenBuffer& before, const ScreenBuffer& after) {
-  platform::TerminalRenderer renderer(platform::ColourDepth::Indexed256, true, {25, 80});
-  renderer.render(before, {}, kHiddenCursor);
-  return renderer.render(after, {}, kHiddenCursor).size();
+  return update_bytes(unknown, after);
 }
 
 void BM_HighlightMove(benchmark::State& state) {
-  platform::TerminalRenderer renderer(platform::ColourDepth::Indexed256, true, {25, 80});
-  const ScreenBuffer frames[2] = {menu_screen(4), menu_screen(5)};
-  renderer.render(frames[0], {}, kHiddenCursor);
-  int next = 1;
+  const std::vector<Frame> frames = main_menu_frames();
+  if (frames.size() != 2) {
+    state.SkipWithError("the session gave no main menu frames");
+    return;
+  }
+  platform::TerminalRenderer renderer = xterm_renderer();
+  renderer.render(frames[0].screen, frames[0].cursor, frames[0].shape);
+  std::size_t next = 1;
   for (auto _ : state) {
-    std::string out = renderer.render(frames[next], {}, kHiddenCursor);
+    std::string out = renderer.render(frames[next].screen, frames[next].cursor, frames[next].shape);
     benchmark::DoNotOptimize(out);
     next = 1 - next;
   }
-  std::size_t move = highlight_move_bytes(frames[0], frames[1]);
-  std::size_t two_lines = two_line_repaint_bytes(frames[1], kMenuTop + 4, kMenuTop + 5);
+  const std::vector<int> rows = changed_rows(frames[0].screen, frames[1].screen);
+  const std::size_t move = update_bytes(frames[0], frames[1]);
+  const std::size_t repaint = repaint_bytes(frames[1], rows);
   state.counters["move_bytes"] = static_cast<double>(move);
-  state.counters["two_lines_bytes"] = static_cast<double>(two_lines);
-  state.counters["move_over_two_lines"] = static_cast<double>(move) / static_cast<double>(two_lines);
+  state.counters["changed_rows"] = static_cast<double>(rows.size());
+  state.counters["repaint_bytes"] = static_cast<double>(repaint);
+  state.counters["move_over_repaint"] = static_cast<double>(move) / static_cast<double>(repaint);
 }
 BENCHMARK(BM_HighlightMove);
-
-// A pseudo-terminal whose other end is read empty as fast as it fills, like a terminal
-// emulator would.
-class DrainedPty {
- public:
-  DrainedPty() {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
-    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
-    winsize size{25, 80, 0, 0};
-    ::ioctl(master_, TIOCSWINSZ, &size);
-    reader_ = std::thread([this] {
-      char buffer[4096];
-      while (!stop_.load()) {
-        pollfd in{master_, POLLIN, 0};
-        if (::poll(&in, 1, 10) > 0 && ::read(master_, buffer, sizeof buffer) <= 0) return;
-      }
-    });
-  }
-  ~DrainedPty() {
-    stop_.store(true);
-    if (reader_.joinable()) reader_.join();
-    if (slave_ >= 0) ::close(slave_);
-    if (master_ >= 0) ::close(master_);
-  }
-  int slave() const { return slave_; }
-
- private:
-  int master_ = -1;
-  int slave_ = -1;
-  std::atomic<bool> stop_{false};
-  std::thread reader_;
-};
-
-void BM_StartupToFirstFrame(benchmark::State& state) {
-  DrainedPty pty;
-  if (pty.slave() < 0) {
-    state.SkipWithError("no pseudo-terminal available");
-    return;
-  }
-  ::setenv("TERM", "xterm-256color", 1);
-  const ScreenBuffer screen = menu_screen(0);
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    platform::Terminal terminal(pty.slave(), pty.slave());
-    terminal.present(screen, {}, {});
-    ::tcdrain(pty.slave());
-    auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
-    state.SetIterationTime(elapsed.count());
-  }
-}
-BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,11 +24,11 @@ std::vector<KindDecl> catalogue_kinds() {
   };
 }
 
-const std::string& name_of(const platform::Fact& fact) { return fact.fields[0].as_string(); }
+std::string_view name_of(const platform::Fact& fact) { return fact.fields[0].as_string(); }
 
 }  // namespace
 
-Catalogue::Catalogue() : section_("catalogue", catalogue_kinds()) {}
+Catalogue::Catalogue() : section_("catalogue", catalogue_kinds()), first_tag_(std::string(kTag), 0) {}
 
 void Catalogue::load(const std::string& file_name) {
   // The tags are indexed at the first look-up, so a caller that reads no tags (the chord
@@ -39,46 +39,40 @@ void Catalogue::load(const std::string& file_name) {
 void Catalogue::clear() {
   section_.clear();
   first_tag_.clear();
-  tags_indexed_ = 0;
 }
 
 std::vector<std::string> Catalogue::item_names() const {
   std::vector<std::string> names;
-  const std::vector<platform::Fact>& scales = section_.facts(kScale);
+  const platform::FactRange scales = section_.facts(kScale);
   names.reserve(scales.size());
-  for (const platform::Fact& fact : scales) names.push_back(name_of(fact));
+  for (const platform::Fact fact : scales) names.emplace_back(name_of(fact));
   return names;
 }
 
 std::vector<ItemView> Catalogue::items() const {
   std::vector<ItemView> items;
-  const std::vector<platform::Fact>& scales = section_.facts(kScale);
+  const platform::FactRange scales = section_.facts(kScale);
   items.reserve(scales.size());
-  for (const platform::Fact& fact : scales) items.push_back(ItemView{name_of(fact), fact.fields[1].as_int_list()});
+  for (const platform::Fact fact : scales) items.push_back(ItemView{name_of(fact), fact.fields[1].as_int_list()});
   return items;
 }
 
 std::vector<Degrees> Catalogue::item_degrees(std::string_view name) const {
   std::vector<Degrees> lists;
-  for (const platform::Fact& fact : section_.facts(kScale)) {
+  for (const platform::Fact fact : section_.facts(kScale)) {
     if (name_of(fact) != name) continue;
-    lists.push_back(fact.fields[1].as_int_list());
+    const std::span<const std::int16_t> degrees = fact.fields[1].as_int_list();
+    lists.emplace_back(degrees.begin(), degrees.end());
   }
   return lists;
 }
 
 std::optional<std::string> Catalogue::item_tag(std::string_view name) const {
-  index_new_tags();
-  const auto found = first_tag_.find(name);
-  if (found == first_tag_.end()) return std::nullopt;
-  return section_.facts(kTag)[found->second].fields[1].as_string();
-}
-
-void Catalogue::index_new_tags() const {
-  const std::vector<platform::Fact>& tags = section_.facts(kTag);
-  for (; tags_indexed_ < tags.size(); ++tags_indexed_) {
-    first_tag_.try_emplace(name_of(tags[tags_indexed_]), tags_indexed_);  // an earlier fact wins
-  }
+  // Also the tags of the lines before a bad one, which stay in the store.
+  first_tag_.update(section_);
+  const std::optional<platform::Fact> tag = first_tag_.find(section_, name);
+  if (!tag) return std::nullopt;
+  return std::string(tag->fields[1].as_string());
 }
 
 }  // namespace modara

@@ -6,21 +6,24 @@
 // batchfile(Text), which are accepted and kept but read by nothing.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/facts/fact_store.h"
+#include "platform/facts/fact_text_index.h"
 
 namespace modara {
 
 using Degrees = platform::IntList;
+// A degree list where it lies, in the store or in a Degrees.
+using DegreeView = std::span<const std::int16_t>;
 
 // One catalogue item as it stands in the store.
 struct ItemView {
-  const std::string& name;
-  const Degrees& degrees;
+  std::string_view name;
+  DegreeView degrees;
 };
 
 class Catalogue {
@@ -45,19 +48,10 @@ class Catalogue {
   const platform::FactSection& section() const { return section_; }
 
  private:
-  // Hashes names as views, so that a look-up needs no string of its own.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-  };
-  // Brings the tag index up to date with the str facts added since it was last built.
-  void index_new_tags() const;
-
   platform::FactSection section_;
-  // The position among the str facts of the first one for each name: the menus look a
-  // tag up on every move, and a catalogue may hold many thousands of them.
-  mutable std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> first_tag_;
-  mutable std::size_t tags_indexed_ = 0;
+  // The first str fact for each name: the menus look a tag up on every move, and a
+  // catalogue may hold many thousands of them.
+  mutable platform::FactTextIndex first_tag_;
 };
 
 }  // namespace modara

@@ -37,7 +37,7 @@ std::vector<Found> search(const std::vector<ItemView>& items, PitchSet notes, in
 
 }  // namespace
 
-std::optional<PitchSet> item_pitches(const Degrees& degrees) {
+std::optional<PitchSet> item_pitches(DegreeView degrees) {
   PitchSet set = 0;
   for (int degree : degrees) {
     if (degree == 0) continue;

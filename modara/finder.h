@@ -14,7 +14,7 @@ using PitchSet = std::uint16_t;
 
 // The pitch classes of an item with its root on C; nothing when it has no notes or a degree
 // that is not in the degree table.
-std::optional<PitchSet> item_pitches(const Degrees& degrees);
+std::optional<PitchSet> item_pitches(DegreeView degrees);
 // The number of pitch classes in a set.
 int pitch_count(PitchSet set);
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMostAlteration = 2;
 
-bool holds(const Degrees& degrees, int degree) {
+bool holds(DegreeView degrees, int degree) {
   return std::find(degrees.begin(), degrees.end(), degree) != degrees.end();
 }
 
@@ -27,7 +27,7 @@ Interval plain_interval(int degree, int semitones) {
   return Interval{number, semitones - natural_interval_semitones(number)};
 }
 
-Interval in_context(int degree, int semitones, const Degrees& degrees, ItemKind kind) {
+Interval in_context(int degree, int semitones, DegreeView degrees, ItemKind kind) {
   const bool chord = kind == ItemKind::Chord;
   switch (degree) {
     case -5:
@@ -105,7 +105,7 @@ std::optional<int> degree_semitones(int degree) {
   return position - 1;
 }
 
-std::vector<std::optional<Interval>> intervals_in_context(const Degrees& degrees, ItemKind kind) {
+std::vector<std::optional<Interval>> intervals_in_context(DegreeView degrees, ItemKind kind) {
   std::vector<std::optional<int>> semitones;
   semitones.reserve(degrees.size());
   for (int degree : degrees) semitones.push_back(degree_semitones(degree));

@@ -34,6 +34,6 @@ std::optional<int> degree_semitones(int degree);
 // #4 where the item has a 5 and no 4; -6 is a #5 in a chord without a 5; -10 is a #9 in a
 // chord with a major third; -12 is always the #11; and 6 is the bb7 of a diminished
 // seventh chord.
-std::vector<std::optional<Interval>> intervals_in_context(const Degrees& degrees, ItemKind kind);
+std::vector<std::optional<Interval>> intervals_in_context(DegreeView degrees, ItemKind kind);
 
 }  // namespace modara

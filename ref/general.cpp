@@ -54,8 +54,8 @@ const platform::WindowParams& info_box_params() {
 }
 
 std::optional<double> first_counter(const Databases& databases, std::string_view name) {
-  const Fact* counter = databases.general.find_first(kind::kCounter, name_is(name));
-  if (counter == nullptr) return std::nullopt;
+  const std::optional<Fact> counter = databases.general.find_first(kind::kCounter, name_is(name));
+  if (!counter) return std::nullopt;
   return counter->fields[1].as_real();
 }
 
@@ -65,21 +65,21 @@ double step_counter(Databases& databases, std::string_view name, double step, do
   const std::optional<double> old = first_counter(databases, name);
   const double value = old ? *old + step : fresh;
   if (old) databases.general.remove_first(kind::kCounter, name_is(name));
-  databases.general.add(Fact{std::string(kind::kCounter), {std::string(name), value}});
+  databases.general.add(kind::kCounter, {std::string(name), value});
   return value;
 }
 
 void add_stored_text(Databases& databases, std::string text) {
-  databases.general.add(Fact{std::string(kind::kStoredString), {std::move(text)}});
+  databases.general.add(kind::kStoredString, {std::move(text)});
 }
 
 }  // namespace
 
 void sound_beep(platform::Platform& platform, const Databases& databases) {
-  const Fact* sound = databases.program_definitions.find_first(kind::kToggleDef, [](const Fact& f) {
+  const std::optional<Fact> sound = databases.program_definitions.find_first(kind::kToggleDef, [](const Fact& f) {
     return named(f, "sound") && f.fields[1].as_string() == "on";
   });
-  if (sound != nullptr) platform.sound(kBeepCentiseconds, kBeepHz);
+  if (sound) platform.sound(kBeepCentiseconds, kBeepHz);
 }
 
 void info_box(platform::Platform& platform, const Databases& databases, std::string_view text) {
@@ -137,7 +137,7 @@ double counter_get(const Databases& databases, std::string_view name) {
 
 void counter_set(Databases& databases, std::string_view name, double value) {
   databases.general.remove_all(kind::kCounter, name_is(name));
-  databases.general.add(Fact{std::string(kind::kCounter), {std::string(name), value}});
+  databases.general.add(kind::kCounter, {std::string(name), value});
 }
 
 void text_prepend(Databases& databases, std::string_view text) {
@@ -147,8 +147,8 @@ void text_prepend(Databases& databases, std::string_view text) {
 }
 
 std::string text_get(const Databases& databases) {
-  const std::vector<Fact>& stored = databases.general.facts(kind::kStoredString);
-  return stored.empty() ? std::string() : stored.front().fields[0].as_string();
+  const platform::FactRange stored = databases.general.facts(kind::kStoredString);
+  return stored.empty() ? std::string() : std::string(stored[0].fields[0].as_string());
 }
 
 void text_put(Databases& databases, std::string_view text) {

@@ -35,9 +35,9 @@ const platform::Term& control_of(const platform::Fact& menu_def) { return menu_d
 
 std::optional<std::string> menu_help_topic(const MenuDefinitions& definitions) {
   for (const std::string& name : menu_name_candidates(definitions.general)) {
-    const platform::Fact* menu = definitions.menus.find_first(
+    const std::optional<platform::Fact> menu = definitions.menus.find_first(
         kind::kMenuDef, [&](const platform::Fact& fact) { return fact.fields[0].as_string() == name; });
-    if (menu != nullptr) return control_of(*menu).args[1].as_string();
+    if (menu) return control_of(*menu).args[1].as_string();
   }
   return std::nullopt;
 }
@@ -45,20 +45,20 @@ std::optional<std::string> menu_help_topic(const MenuDefinitions& definitions) {
 bool menu_quick_key(const MenuDefinitions& definitions, const Key& key) {
   // Any menu with quick keys switched on shares the one table of bound keys, so only
   // whether such a menu is current matters.
-  const platform::Fact* menu = nullptr;
+  std::optional<platform::Fact> menu;
   for (const std::string& name : menu_name_candidates(definitions.general)) {
     menu = definitions.menus.find_first(kind::kMenuDef, [&](const platform::Fact& fact) {
       return fact.fields[0].as_string() == name && control_of(fact).args[0].as_string() == kQuickKeysKind;
     });
-    if (menu != nullptr) break;
+    if (menu) break;
   }
-  if (menu == nullptr) return false;
-  const platform::Fact* binding =
+  if (!menu) return false;
+  const std::optional<platform::Fact> binding =
       definitions.menus.find_first(kind::kMenuQuickKeyDef, [&](const platform::Fact& fact) {
         return key_from_term(fact.fields[0].as_term()) == key;
       });
-  if (binding == nullptr) return false;
-  definitions.menus.add(platform::Fact{std::string(kind::kMenuAction), {binding->fields[1]}});
+  if (!binding) return false;
+  definitions.menus.add(kind::kMenuAction, {binding->fields[1].value()});
   return true;
 }
 

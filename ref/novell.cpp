@@ -31,10 +31,10 @@ constexpr int kRowsBesideLineBreaks = 3;
 void title_box(platform::Platform& platform, const Databases& databases, std::string_view name) {
   platform::WindowLayer& windows = platform.windows();
   windows.remove(window::kTitleBox, true);
-  const platform::Fact* def = databases.window_definitions.find_first(kind::kTitleboxDef, name_is(name));
-  const std::string text = def != nullptr ? def->fields[1].as_string() : std::string(kDefaultTitle);
-  const int screen_attr = def != nullptr ? def->fields[2].as_int() : kDefaultTitleAttr;
-  const int frame_attr = def != nullptr ? def->fields[3].as_int() : kDefaultTitleAttr;
+  const std::optional<platform::Fact> def = databases.window_definitions.find_first(kind::kTitleboxDef, name_is(name));
+  const std::string text = def ? std::string(def->fields[1].as_string()) : std::string(kDefaultTitle);
+  const int screen_attr = def ? def->fields[2].as_int() : kDefaultTitleAttr;
+  const int frame_attr = def ? def->fields[3].as_int() : kDefaultTitleAttr;
   const int height = platform::integer::add(count_substring(text, "\n"), kRowsBesideLineBreaks);
   windows.open(platform::WindowParams{window::kTitleBox, screen_attr, frame_attr, "", 0, 0, height,
                                       windows.screen_size().cols, true, platform::kCentredTitle,

@@ -54,10 +54,10 @@ std::optional<std::string> label_of(const LabelFormat& label, const Key& key) {
 }
 
 int field_int(const Fact& fact, std::size_t index) { return fact.fields[index].as_int(); }
-const std::string& field_text(const Fact& fact, std::size_t index) { return fact.fields[index].as_string(); }
+std::string field_text(const Fact& fact, std::size_t index) { return std::string(fact.fields[index].as_string()); }
 
 bool window_defs_loaded(const Databases& databases) {
-  return databases.general.find_first(kind::kFlag, name_is(kWindowFlag)) != nullptr;
+  return databases.general.find_first(kind::kFlag, name_is(kWindowFlag)).has_value();
 }
 
 void load_if_needed(platform::Platform& platform, Databases& databases) {
@@ -76,8 +76,8 @@ void open_adjusted(platform::Platform& platform, platform::WindowParams params) 
 // --- named status lines ----------------------------------------------------------------
 
 StatusDef status_def_lookup(const Databases& databases, std::string_view name) {
-  const Fact* found = databases.window_definitions.find_first(kind::kStatusDef, name_is(name));
-  if (found == nullptr) return StatusDef{kMissingStatusAttr, platform::format("Status '%' is missing", {name})};
+  const std::optional<Fact> found = databases.window_definitions.find_first(kind::kStatusDef, name_is(name));
+  if (!found) return StatusDef{kMissingStatusAttr, platform::format("Status '%' is missing", {name})};
   return StatusDef{field_int(*found, 1), field_text(*found, 2)};
 }
 
@@ -117,7 +117,7 @@ void load_window_defs(platform::Platform& platform, Databases& databases) {
   for (const Fact& file : databases.program_definitions.facts(kind::kFileDef)) {
     if (!named(file, kWindowFlag) || !platform::Channels::file_exists(field_text(file, 1))) continue;
     platform::load_fact_file(databases.window_definitions, field_text(file, 1));
-    databases.general.add(Fact{std::string(kind::kFlag), {std::string(kWindowFlag)}});
+    databases.general.add(kind::kFlag, {std::string(kWindowFlag)});
     return;
   }
   program_error(platform, databases, " Program Error ",
@@ -126,14 +126,14 @@ void load_window_defs(platform::Platform& platform, Databases& databases) {
 
 platform::WindowParams window_def_lookup(platform::Platform& platform, const Databases& databases,
                                          std::string_view name) {
-  const Fact* found = databases.window_definitions.find_first(kind::kWindowDef, name_is(name));
-  if (found == nullptr) {
+  const std::optional<Fact> found = databases.window_definitions.find_first(kind::kWindowDef, name_is(name));
+  if (!found) {
     // An undefined name is a fault in the program's set-up: there is nothing to go on with,
     // also when the box's own key read fails.
     program_error(platform, databases, " Program error ", platform::format(" Window Named '%' was not found ", {name}));
     platform.exit(1);
   }
-  const Fact& def = *found;
+  const Fact def = *found;
   return platform::WindowParams{field_int(def, 1),  field_int(def, 2),  field_int(def, 3),
                                 field_text(def, 4), field_int(def, 5),  field_int(def, 6),
                                 field_int(def, 7),  field_int(def, 8),  field_int(def, 9) != 0,

@@ -24,20 +24,20 @@ constexpr char kShade = '\xB1';
 void name_definitions_file(ref::Databases& databases) {
   const std::optional<std::string> folder = platform::program_folder();
   const std::string file = folder ? *folder + "/" + std::string(kDefinitionsFile) : std::string(kDefinitionsFile);
-  databases.program_definitions.add(Fact{"file_def", {"window", file}});
+  databases.program_definitions.add("file_def", {"window", file});
 }
 
 // The beep of the information box sounds unless "-q" is given, as the notes of the music
 // program do.
 void set_sound(platform::Platform& platform, ref::Databases& databases) {
   const bool quiet = platform.command_tail().find("-q") != std::string::npos;
-  if (!quiet) databases.program_definitions.add(Fact{"toggle_def", {"sound", "on"}});
+  if (!quiet) databases.program_definitions.add("toggle_def", {"sound", "on"});
 }
 
 // The quick keys of the status lines that the "Status lines" step shows.
 void add_quick_keys(ref::Databases& databases) {
   auto bind = [&](const ref::Key& key, const char* name) {
-    databases.quick_keys.add(Fact{"quick_key_def", {ref::to_term(key), name, platform::Term{"stop", {}}}});
+    databases.quick_keys.add("quick_key_def", {ref::to_term(key), name, platform::Term{"stop", {}}});
   };
   bind(ref::Key::fkey(1), "keys_f");
   bind(ref::Key::fkey(12), "keys_shift");

@@ -1,8 +1,10 @@
 #include "platform/facts/fact_line_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,37 +78,60 @@ std::optional<char> escaped(char c, char quote) {
   return std::nullopt;
 }
 
+// Raised instead of an error when the start of a line has run out before the parse could
+// tell whether the line is good.
+struct StartRanOut {};
+
+}  // namespace
+
 // Reads one line from left to right with a cursor into it; columns in error messages count
-// from the line's first character.
-class LineParser {
+// from the line's first character. The fields of a fact go straight into the section's
+// storage; values inside lists and domain values are built as Values.
+//
+// The parser only moves forward, and only looks at the characters up to its cursor: what
+// lies beyond cannot change the outcome until the cursor has reached the end. So when the
+// text is only the start of a line (`start_only`), a fault found before the end is the
+// line's fault whatever follows, and one found at the end is not yet a fault.
+class FactLineParser::LineParser {
  public:
-  LineParser(const FactSection& section, std::string_view line, const LinePlace& place,
-             std::vector<std::int16_t>& integers)
-      : section_(section),
+  LineParser(FactLineParser& owner, std::string_view line, const LinePlace& place, bool start_only = false)
+      : section_(owner.section_),
         place_(place),
-        integers_(integers),
+        integers_(owner.integers_),
+        slots_(owner.slots_),
+        known_kinds_(owner.known_kinds_),
         begin_(line.data()),
         end_(line.data() + line.size()),
-        cur_(begin_) {}
+        cur_(begin_),
+        start_only_(start_only) {}
+
+  // Whether the parse has looked at everything up to the end of the text.
+  bool reached_end() const { return cur_ == end_; }
 
   // The kind named at the start of the line.
   const KindDecl& parse_kind() {
     if (begin_ == end_) fail("a fact; empty lines are not allowed");
     const std::string_view kind_name = read_name();
     if (kind_name.empty()) fail("a fact kind name at the start of the line");
-    const KindDecl* kind = section_.find_kind(kind_name);
+    // Every line names a kind: the kinds met before are found by their first letter and
+    // length, without comparing against each declared name.
+    const KindDecl*& known = known_kinds_[(static_cast<unsigned char>(kind_name[0]) + 31 * kind_name.size()) %
+                                          known_kinds_.size()];
+    const KindDecl* kind = known != nullptr && known->name == kind_name ? known : section_.find_kind(kind_name);
     if (kind == nullptr) {
       fail_at(begin_, error::kFactSyntax,
               "unknown fact kind '" + std::string(kind_name) + "'; expected one of " +
                   joined_names(section_.kinds(), [](const KindDecl& k) { return k.name; }));
     }
+    known = kind;
     return *kind;
   }
 
-  // The fields of `kind` that follow its name. Whatever follows them on the line is a
-  // comment.
-  std::vector<Value> parse_fields(const KindDecl& kind) {
-    return parse_parts({kind.name, "field", kind.fields});
+  // The fields of `kind` that follow its name, stored, their slots in `slots_`. Whatever
+  // follows them on the line is a comment.
+  void parse_fields(const KindDecl& kind) {
+    slots_.clear();
+    parse_parts({kind.name, "field", kind.fields}, [&](const Type& type) { slots_.push_back(parse_slot(type)); });
   }
 
  private:
@@ -117,6 +142,7 @@ class LineParser {
   // enough to be inlined.
   [[noreturn, gnu::cold, gnu::noinline]]
   void fail_at(const char* where, int number, const std::string& message) const {
+    if (start_only_ && cur_ == end_) throw StartRanOut{};
     throw RunTimeError(number, std::string(place_.source_name) + ", line " +
                                    std::to_string(place_.line_number) + ", column " +
                                    std::to_string(where - begin_ + 1) + ": " + message);
@@ -142,22 +168,37 @@ class LineParser {
 
   // The parenthesised parts after a kind or functor name. A compound without parts may be
   // written as its bare name or with empty parentheses.
-  std::vector<Value> parse_parts(const Compound& compound) {
-    std::vector<Value> values;
-    if (compound.types.empty() && !at('(')) return values;
+  // Each part is read by `take_part`, given its type.
+  template <typename TakePart>
+  void parse_parts(const Compound& compound, TakePart take_part) {
+    if (compound.types.empty() && !at('(')) return;
     if (!at('(')) fail("'(' after " + std::string(compound.name));
     ++cur_;
-    values.reserve(compound.types.size());
     for (std::size_t i = 0; i < compound.types.size(); ++i) {
       if (i > 0) {
         if (!at(',')) fail("',': " + compound.has());
         ++cur_;
       }
-      values.push_back(parse_value(compound.types[i]));
+      take_part(compound.types[i]);
     }
     if (!at(')')) fail("')': " + compound.has());
     ++cur_;
-    return values;
+  }
+
+  // A field of a fact: numbers and characters in its slot, texts and integer lists in the
+  // arena, anything else as a Value held by the section.
+  Slot parse_slot(const Type& type) {
+    switch (type.base) {
+      case Type::Base::Integer: return Slot::of_int(parse_integer());
+      case Type::Base::Real: return Slot::of_real(parse_real());
+      case Type::Base::Character: return Slot::of_char(parse_char());
+      case Type::Base::String: return store_string();
+      case Type::Base::List:
+        if (type.element->base == Type::Base::Integer) return store_int_list();
+        return section_.store(parse_list(*type.element), type);
+      case Type::Base::Domain: return section_.store(parse_term(*type.domain), type);
+    }
+    fail("a value");
   }
 
   Value parse_value(const Type& type) {
@@ -254,54 +295,106 @@ class LineParser {
     return p;
   }
 
-  std::string parse_string() {
-    const char* const open = cur_;
-    expect('"', "a string in double quotes");
-    const char* stop = plain_run_end(cur_);
-    std::string text(cur_, stop);  // most strings have no escapes and are built in one go
-    cur_ = stop;
+  // Hands the text of a string, from `p` to its closing quote, to `take_run` as runs of
+  // plain characters and to `take_char` as the characters its escapes stand for. Gives
+  // the position of the closing quote, or the end of the line when there is none.
+  template <typename TakeRun, typename TakeChar>
+  const char* scan_string(const char* p, TakeRun take_run, TakeChar take_char) const {
     while (true) {
-      if (cur_ == end_) {
-        fail("'\"' to close the string that begins at column " + std::to_string(open - begin_ + 1));
-      }
-      if (*cur_ == '"') {
-        ++cur_;
-        return text;
-      }
+      const char* const stop = plain_run_end(p);
+      take_run(p, static_cast<std::size_t>(stop - p));
+      p = stop;
+      if (p == end_ || *p == '"') return p;
       // A backslash: an escape, or else a backslash of its own, and the next character is
       // read as usual.
-      ++cur_;
-      const std::optional<char> escape = cur_ != end_ ? escaped(*cur_, '"') : std::nullopt;
+      ++p;
+      const std::optional<char> escape = p != end_ ? escaped(*p, '"') : std::nullopt;
       if (escape) {
-        text += *escape;
-        ++cur_;
+        take_char(*escape);
+        ++p;
       } else {
-        text += '\\';
+        take_char('\\');
       }
-      stop = plain_run_end(cur_);
-      text.append(cur_, stop);
-      cur_ = stop;
     }
   }
 
-  IntList parse_int_list() {
+  // The string at the cursor: where its text starts and its closing quote stands, and the
+  // length of the text it stands for.
+  struct QuotedText {
+    const char* body;
+    const char* close;
+    std::size_t length;
+  };
+
+  QuotedText find_string() {
+    const char* const open = cur_;
+    expect('"', "a string in double quotes");
+    std::size_t length = 0;
+    const char* const close = scan_string(
+        cur_, [&](const char*, std::size_t n) { length += n; }, [&](char) { ++length; });
+    if (close == end_) {
+      cur_ = end_;
+      fail("'\"' to close the string that begins at column " + std::to_string(open - begin_ + 1));
+    }
+    return {cur_, close, length};
+  }
+
+  // Writes the text of `quoted` to `out`, and moves past its closing quote.
+  void write_string(const QuotedText& quoted, char* out) {
+    if (quoted.length == static_cast<std::size_t>(quoted.close - quoted.body)) {
+      std::memcpy(out, quoted.body, quoted.length);  // most strings have no escapes
+    } else {
+      scan_string(
+          quoted.body,
+          [&](const char* run, std::size_t n) {
+            std::memcpy(out, run, n);
+            out += n;
+          },
+          [&](char c) { *out++ = c; });
+    }
+    cur_ = quoted.close + 1;
+  }
+
+  std::string parse_string() {
+    const QuotedText quoted = find_string();
+    std::string text(quoted.length, '\0');
+    write_string(quoted, text.data());
+    return text;
+  }
+
+  Slot store_string() {
+    const QuotedText quoted = find_string();
+    const FactArena::Placed placed = section_.arena().place_text(quoted.length);
+    write_string(quoted, placed.bytes);
+    return Slot::of_address(placed.address);
+  }
+
+  // The integers of the list at the cursor, in `integers_`.
+  void read_int_list() {
     expect('[', "a list in square brackets");
-    IntList list;
+    integers_.clear();
     if (at(']')) {
       ++cur_;
-      return list;
+      return;
     }
-    // Degree lists are the bulk of every catalogue. Reading them into reused storage first
-    // lets each list be allocated once, at its final size.
-    integers_.clear();
     while (true) {
       integers_.push_back(parse_integer());
       if (at(']')) break;
       expect(',', "',' or ']' in the list");
     }
     ++cur_;
-    list.assign(integers_.begin(), integers_.end());
-    return list;
+  }
+
+  IntList parse_int_list() {
+    read_int_list();
+    return IntList(integers_.begin(), integers_.end());
+  }
+
+  Slot store_int_list() {
+    read_int_list();
+    const FactArena::Placed placed = section_.arena().place_int_list(integers_.size());
+    if (!integers_.empty()) std::memcpy(placed.bytes, integers_.data(), integers_.size() * sizeof(std::int16_t));
+    return Slot::of_address(placed.address);
   }
 
   List parse_list(const Type& element) {
@@ -329,24 +422,58 @@ class LineParser {
       fail_at(start, error::kFactSyntax,
               "expected " + expected_term(domain) + ", found '" + std::string(functor) + "'");
     }
-    return Term{alternative->functor,
-                parse_parts({alternative->functor, "argument", alternative->fields})};
+    std::vector<Value> args;
+    parse_parts({alternative->functor, "argument", alternative->fields},
+                [&](const Type& type) { args.push_back(parse_value(type)); });
+    return Term{alternative->functor, std::move(args)};
   }
 
-  const FactSection& section_;
+  FactSection& section_;
   const LinePlace& place_;
   std::vector<std::int16_t>& integers_;
+  std::vector<Slot>& slots_;
+  std::array<const KindDecl*, 64>& known_kinds_;
   const char* const begin_;
   const char* const end_;
   const char* cur_;
+  const bool start_only_;
 };
 
-}  // namespace
 
 void FactLineParser::add(std::string_view line, const LinePlace& place) {
-  LineParser parser(section_, line, place, integers_);
+  LineParser parser(*this, line, place);
   const KindDecl& kind = parser.parse_kind();
-  section_.append_declared(kind, Fact{kind.name, parser.parse_fields(kind)});
+  const FactSection::Mark mark = section_.mark();
+  try {
+    parser.parse_fields(kind);
+  } catch (...) {
+    section_.release_to(mark);
+    throw;
+  }
+  section_.append_row(kind, slots_);
+}
+
+FactLineParser::Start FactLineParser::add_start(std::string_view start, const LinePlace& place) {
+  LineParser parser(*this, start, place, true);
+  const FactSection::Mark mark = section_.mark();
+  const KindDecl* kind = nullptr;
+  try {
+    kind = &parser.parse_kind();
+    parser.parse_fields(*kind);
+  } catch (const StartRanOut&) {
+    section_.release_to(mark);
+    return Start::Undecided;
+  } catch (...) {
+    section_.release_to(mark);
+    throw;
+  }
+  // A fact that ends at the very end could still take an argument list after its name.
+  if (parser.reached_end()) {
+    section_.release_to(mark);
+    return Start::Undecided;
+  }
+  section_.append_row(*kind, slots_);
+  return Start::CompleteFact;
 }
 
 }  // namespace platform

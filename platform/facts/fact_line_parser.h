@@ -1,6 +1,7 @@
 #pragma once
 // Parses the lines of a fact file into facts of a section's declared kinds. The text form
 // is described with load_fact_file (platform/fact_loader.h).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -27,9 +28,23 @@ class FactLineParser {
   // message names the source, line and column and says what was expected there.
   void add(std::string_view line, const LinePlace& place);
 
+  // What the start of a line, whose rest has not been read yet, shows.
+  enum class Start {
+    CompleteFact,  // its fact is complete and has been appended; the rest is a comment
+    Undecided,     // the rest decides; nothing has been appended
+  };
+  // Parses the start of a line as far as it goes. A fault that no rest of the line could
+  // mend raises its error at once, with the message that the whole line would give.
+  Start add_start(std::string_view start, const LinePlace& place);
+
  private:
+  class LineParser;
+
   FactSection& section_;
+  // Working storage reused from line to line.
   std::vector<std::int16_t> integers_;  // the list of integers being read
+  std::vector<Slot> slots_;             // the fields of the fact being read
+  std::array<const KindDecl*, 64> known_kinds_{};  // kinds met, by first letter and length
 };
 
 }  // namespace platform

@@ -12,7 +12,9 @@
 // its arguments in parentheses (none for a plain symbol). A kind or alternative without
 // fields may be written as its bare name or with empty parentheses.
 // An empty line is an error; the last line may lack its line break; CR LF ends are accepted.
-// A DOS end-of-file character (26) ends the file. Lines and files may be of any length.
+// A DOS end-of-file character (26) ends the file. A fact must end within the first
+// kMaxFactLineBytes (1 MiB) of its line; a comment after it, and the file, may be of any
+// length. Only regular files are read.
 #include <string>
 #include <string_view>
 
@@ -21,8 +23,9 @@
 namespace platform {
 
 // Loads every fact of `file_name` into `section`, appended in file order. A missing or
-// unopenable file raises error 1101, a bad line 1102 (1103 for an integer out of range)
-// naming the file, line and column and what was expected there, a failed read 1104. Facts
+// unopenable file, or one that is not a regular file (a FIFO, a device), raises error
+// 1101; a bad line 1102 (1103 for an integer out of range) naming the file, line and
+// column and what was expected there; a failed read 1104. Facts
 // of the lines before a bad one stay in the section; the file is closed in every case.
 void load_fact_file(FactSection& section, const std::string& file_name);
 

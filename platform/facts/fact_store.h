@@ -2,148 +2,124 @@
 // The fact store: sections of typed facts. A section declares its fact kinds and their
 // field types; facts of each kind are kept in the order they were added, and every
 // lookup runs in that order.
+//
+// Facts are stored compactly: one eight-byte slot a field, with the bytes of texts and
+// integer lists in the section's arena, so that a catalogue of a million items takes
+// little more than its text. They are read through light handles (Fact, Field) that
+// point into the section: a handle, and a text or list read through it, stays valid while
+// facts are added, until facts are removed or the section is cleared.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <memory>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <variant>
 #include <vector>
 
-#include "platform/basic_types.h"
+#include "platform/facts/fact_arena.h"
+#include "platform/facts/fact_rows.h"
+#include "platform/facts/fact_value.h"
 
 namespace platform {
 
-struct Value;
-using List = std::vector<Value>;
-// A list of integers is kept as plain numbers: degree lists are the bulk of every catalogue,
-// and a list of Values would take twenty times the memory.
-using IntList = std::vector<std::int16_t>;
-
-// A value of a user-defined domain: one of its alternatives, by name, with its arguments
-// (none for a plain symbol such as `cr` or `stop`).
-struct Term {
-  std::string functor;
-  std::vector<Value> args;
-  friend bool operator==(const Term&, const Term&) = default;
-};
-
-// Holds a Term through a pointer, with value semantics, so that a Value (and so every
-// element of every list) stays as small as a string. Loaded catalogues hold many values.
-class TermBox {
+// One field of a stored fact. Reading it as another type than its own is a fault in the
+// calling code and throws std::logic_error.
+class Field {
  public:
-  explicit TermBox(Term term) : term_(std::make_unique<Term>(std::move(term))) {}
-  TermBox(const TermBox& other) : term_(copy_of(other)) {}
-  TermBox(TermBox&&) noexcept = default;
-  TermBox& operator=(const TermBox& other) {
-    if (this != &other) term_ = copy_of(other);
-    return *this;
-  }
-  TermBox& operator=(TermBox&&) noexcept = default;
-  ~TermBox() = default;
+  Field(const Type& type, Slot slot) : type_(&type), slot_(slot) {}
 
-  // The term; not to be asked of a box that was moved from.
-  const Term& get() const { return *term_; }
-  // Defined below Value: comparing terms compares their argument lists, which needs Value
-  // complete.
-  friend bool operator==(const TermBox& a, const TermBox& b);
+  const Type& type() const { return *type_; }
+  std::int16_t as_int() const;
+  double as_real() const;
+  Char as_char() const;
+  std::string_view as_string() const;
+  std::span<const std::int16_t> as_int_list() const;
+  // A list of anything but integers.
+  const List& as_list() const;
+  const Term& as_term() const;
+
+  // The field as a value of its own.
+  Value value() const;
 
  private:
-  static std::unique_ptr<Term> copy_of(const TermBox& other) {
-    return other.term_ ? std::make_unique<Term>(*other.term_) : nullptr;
-  }
-
-  std::unique_ptr<Term> term_;  // null only in a box that was moved from
+  const Type* type_;
+  Slot slot_;
 };
 
-struct Value {
-  // A Term is stored as a TermBox: test for one with holds<Term>(), read it with as_term().
-  // A list whose elements are integers is always an IntList, never a List.
-  std::variant<std::int16_t, double, Char, std::string, List, TermBox, IntList> data;
+// The fields of a stored fact, in the order of its kind's declaration.
+class FieldList {
+ public:
+  FieldList(const KindDecl& kind, const Slot* row) : kind_(&kind), row_(row) {}
 
-  Value() : data(std::int16_t{0}) {}
-  Value(std::int16_t i) : data(i) {}  // NOLINT: values are written as literals in facts
-  Value(double r) : data(r) {}        // NOLINT
-  Value(Char c) : data(c) {}          // NOLINT
-  Value(std::string s) : data(std::move(s)) {}  // NOLINT
-  Value(const char* s) : data(std::string(s)) {}  // NOLINT
-  Value(List l) : data(std::move(l)) {}  // NOLINT
-  Value(IntList l) : data(std::move(l)) {}  // NOLINT
-  Value(Term t) : data(TermBox(std::move(t))) {}  // NOLINT
+  std::size_t size() const { return kind_->fields.size(); }
+  Field operator[](std::size_t i) const { return {kind_->fields[i], row_[i]}; }
+  // The same, checked: std::out_of_range past the last field.
+  Field at(std::size_t i) const;
+  const KindDecl& kind() const { return *kind_; }
 
-  // Whether the value is a T (one of std::int16_t, double, Char, std::string, List, Term,
-  // IntList).
-  template <typename T>
-  bool holds() const {
-    if constexpr (std::is_same_v<T, Term>) {
-      return std::holds_alternative<TermBox>(data);
-    } else {
-      return std::holds_alternative<T>(data);
-    }
-  }
-
-  std::int16_t as_int() const { return std::get<std::int16_t>(data); }
-  double as_real() const { return std::get<double>(data); }
-  Char as_char() const { return std::get<Char>(data); }
-  const std::string& as_string() const { return std::get<std::string>(data); }
-  const List& as_list() const { return std::get<List>(data); }
-  const IntList& as_int_list() const { return std::get<IntList>(data); }
-  const Term& as_term() const { return std::get<TermBox>(data).get(); }
-
-  friend bool operator==(const Value&, const Value&) = default;
+ private:
+  const KindDecl* kind_;
+  const Slot* row_;
 };
 
-inline bool operator==(const TermBox& a, const TermBox& b) {
-  return a.term_ && b.term_ ? *a.term_ == *b.term_ : a.term_ == b.term_;
-}
-
-// Field types.
-struct Domain;
-struct Type {
-  enum class Base { Integer, Real, Character, String, List, Domain };
-  Base base = Base::Integer;
-  std::shared_ptr<const Type> element;   // for List
-  std::shared_ptr<const Domain> domain;  // for Domain
-
-  static Type integer() { return {Base::Integer, nullptr, nullptr}; }
-  static Type real() { return {Base::Real, nullptr, nullptr}; }
-  static Type character() { return {Base::Character, nullptr, nullptr}; }
-  static Type string() { return {Base::String, nullptr, nullptr}; }
-  static Type list_of(Type element) {
-    return {Base::List, std::make_shared<const Type>(std::move(element)), nullptr};
-  }
-  static Type of(std::shared_ptr<const Domain> domain) {
-    return {Base::Domain, nullptr, std::move(domain)};
-  }
-};
-
-// A domain's alternative: a lower-case functor name and the types of its arguments.
-struct Alternative {
-  std::string functor;
-  std::vector<Type> fields;
-};
-
-struct Domain {
-  std::string name;
-  std::vector<Alternative> alternatives;
-  // The alternative named `functor`, compared exactly; nothing when there is none.
-  const Alternative* find(std::string_view functor) const;
-};
-
-// Whether `value` is of `type`, down to every list element and domain argument.
-bool has_type(const Value& value, const Type& type);
-
-struct KindDecl {
-  std::string name;
-  std::vector<Type> fields;
-};
-
+// A stored fact.
 struct Fact {
-  std::string kind;
-  std::vector<Value> fields;
-  friend bool operator==(const Fact&, const Fact&) = default;
+  FieldList fields;
+
+  const std::string& kind() const { return fields.kind().name; }
+  // The fields as values of their own.
+  std::vector<Value> values() const;
+  // Same kind name and equal fields.
+  friend bool operator==(const Fact& a, const Fact& b);
+};
+
+// The facts of one kind, in store order.
+class FactRange {
+ public:
+  class iterator {
+   public:
+    using iterator_concept = std::forward_iterator_tag;
+    using iterator_category = std::input_iterator_tag;
+    using value_type = Fact;
+    using difference_type = std::ptrdiff_t;
+    using reference = Fact;
+
+    iterator() = default;
+    iterator(const FactRange* range, std::size_t index) : range_(range), index_(index) {}
+    Fact operator*() const { return (*range_)[index_]; }
+    iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++index_;
+      return before;
+    }
+    friend bool operator==(const iterator& a, const iterator& b) { return a.index_ == b.index_; }
+
+   private:
+    const FactRange* range_ = nullptr;
+    std::size_t index_ = 0;
+  };
+
+  FactRange() = default;
+  FactRange(const KindDecl& kind, const FactRows& rows) : kind_(&kind), rows_(&rows) {}
+
+  std::size_t size() const { return rows_ == nullptr ? 0 : rows_->size(); }
+  bool empty() const { return size() == 0; }
+  Fact operator[](std::size_t i) const { return Fact{FieldList(*kind_, rows_->row(i))}; }
+  iterator begin() const { return {this, 0}; }
+  iterator end() const { return {this, size()}; }
+  // Equal facts in the same order.
+  friend bool operator==(const FactRange& a, const FactRange& b);
+
+ private:
+  const KindDecl* kind_ = nullptr;  // both null for a kind that is not declared
+  const FactRows* rows_ = nullptr;
 };
 
 using FactMatch = std::function<bool(const Fact&)>;
@@ -151,47 +127,68 @@ using FactMatch = std::function<bool(const Fact&)>;
 class FactSection {
  public:
   FactSection(std::string name, std::vector<KindDecl> kinds);
+  FactSection(FactSection&&) noexcept = default;
+  FactSection& operator=(FactSection&&) noexcept = default;
+  // Its facts point into its own storage.
+  FactSection(const FactSection&) = delete;
+  FactSection& operator=(const FactSection&) = delete;
+  ~FactSection() = default;
 
   const std::string& name() const { return name_; }
   const std::vector<KindDecl>& kinds() const { return kinds_; }
   const KindDecl* find_kind(std::string_view kind) const;
 
-  // Appends a fact at the end of its kind's sequence. The kind must be declared and the
-  // fields must fit its declaration; anything else is a fault in the calling code and
-  // throws std::invalid_argument. Look-ups of an undeclared kind simply find nothing.
-  void add(Fact fact);
-  // Makes room for `more` facts of `kind` beyond those held, so that adding them moves
-  // nothing; an undeclared kind is ignored.
-  void reserve(std::string_view kind, std::size_t more);
+  // Appends a fact of `kind` at the end of its kind's sequence. The kind must be declared
+  // and the fields must fit its declaration; anything else is a fault in the calling code
+  // and throws std::invalid_argument. Look-ups of an undeclared kind simply find nothing.
+  void add(std::string_view kind, std::vector<Value> fields);
   // Removes the first fact of `kind` that `match` accepts; false when none does.
   bool remove_first(std::string_view kind, const FactMatch& match);
   // Removes every fact of `kind` that `match` accepts.
   void remove_all(std::string_view kind, const FactMatch& match);
-  // Empties the whole section.
+  // Empties the whole section and gives its memory back.
   void clear();
 
   // The facts of `kind`, in store order.
-  const std::vector<Fact>& facts(std::string_view kind) const;
+  FactRange facts(std::string_view kind) const;
   // The first fact of `kind` that `match` accepts.
-  const Fact* find_first(std::string_view kind, const FactMatch& match) const;
+  std::optional<Fact> find_first(std::string_view kind, const FactMatch& match) const;
   // Every fact of `kind` that `match` accepts, in store order.
-  std::vector<const Fact*> collect(std::string_view kind, const FactMatch& match) const;
+  std::vector<Fact> collect(std::string_view kind, const FactMatch& match) const;
 
   // The number of facts of all kinds.
   std::size_t size() const;
+  // The bytes that the section's storage takes.
+  std::size_t stored_bytes() const;
 
  private:
-  // The fact-line parser builds every fact from its kind's declaration, so its facts fit
-  // by construction and skip the check in add.
+  // The fact-line parser writes the fields of each fact straight into the section's
+  // storage, as they are read, and either appends the fact or rolls the storage back.
   friend class FactLineParser;
-  void append_declared(const KindDecl& kind, Fact fact);
+  struct Mark {
+    FactArena::Mark arena;
+    std::size_t values;
+  };
+  Mark mark() const { return {arena_.mark(), values_.size()}; }
+  void release_to(Mark mark);
+  FactArena& arena() { return arena_; }
+  Slot store(Value value, const Type& type);
+  void append_row(const KindDecl& kind, std::span<const Slot> slots);
 
   std::optional<std::size_t> kind_index(std::string_view kind) const;
+  std::size_t kind_index_of(const KindDecl& kind) const { return static_cast<std::size_t>(&kind - kinds_.data()); }
+  // Counts the storage of a fact about to be removed, and compacts the storage once more
+  // of it is unused than used.
+  void forget(const KindDecl& kind, const Slot* row);
+  static Value& held_value(Slot slot);
+  void compact_if_wasteful();
 
   std::string name_;
   std::vector<KindDecl> kinds_;
-  std::vector<std::vector<Fact>> facts_;  // one sequence per declared kind
-  std::vector<Fact> no_facts_;            // what an undeclared kind's look-up sees
+  std::vector<FactRows> rows_;  // one sequence per declared kind
+  FactArena arena_;             // texts and integer lists
+  std::deque<Value> values_;    // other lists and domain values; a deque keeps them in place
+  std::size_t unused_bytes_ = 0;  // storage of removed facts, until it is compacted
 };
 
 }  // namespace platform

@@ -110,7 +110,7 @@ TEST_P(ShippedCatalogue, EveryTagBelongsToAnItem) {
   const std::vector<std::string> names = catalogue.item_names();
   const std::set<std::string> items(names.begin(), names.end());
   for (const platform::Fact& fact : catalogue.section().facts("str")) {
-    EXPECT_TRUE(items.count(fact.fields.at(0).as_string())) << fact.fields.at(0).as_string();
+    EXPECT_TRUE(items.count(std::string(fact.fields.at(0).as_string()))) << fact.fields.at(0).as_string();
   }
 }
 

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <optional>
 
+#include "fact_values.h"
 #include "temp_folder.h"
 
 #include "platform/error_numbers.h"
+#include "platform/facts/fact_line_feeder.h"
 #include "platform/run_time_error.h"
 
 namespace platform {
@@ -46,15 +54,15 @@ Value ints(std::initializer_list<int> values) {
 Value term(std::string functor, std::vector<Value> args = {}) {
   return Term{std::move(functor), std::move(args)};
 }
-Fact fact(std::string kind, std::vector<Value> fields) {
+FactValues fact(std::string kind, std::vector<Value> fields) {
   return {std::move(kind), std::move(fields)};
 }
 
 // Every fact of the section, kind by kind in declaration order.
-std::vector<Fact> all_facts(const FactSection& section) {
-  std::vector<Fact> facts;
+std::vector<FactValues> all_facts(const FactSection& section) {
+  std::vector<FactValues> facts;
   for (const KindDecl& kind : section.kinds()) {
-    const std::vector<Fact>& of_kind = section.facts(kind.name);
+    const std::vector<FactValues> of_kind = values_of(section.facts(kind.name));
     facts.insert(facts.end(), of_kind.begin(), of_kind.end());
   }
   return facts;
@@ -87,7 +95,7 @@ class FactLoaderTest : public ::testing::Test {
 struct GoodCase {
   const char* name;
   std::string text;
-  std::vector<Fact> facts;
+  std::vector<FactValues> facts;
 };
 void PrintTo(const GoodCase& good, std::ostream* out) { *out << good.name; }
 
@@ -238,13 +246,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FactLoaderTest, FactsBeforeABadLineStay) {
   EXPECT_THROW(load_fact_file(section_, write_file("tit(\"a\")\ntit(\"b\")\ntit(c)\n")),
                RunTimeError);
-  EXPECT_EQ(section_.facts("tit"), (std::vector<Fact>{fact("tit", {"a"}), fact("tit", {"b"})}));
+  EXPECT_EQ(values_of(section_.facts("tit")), (std::vector<FactValues>{fact("tit", {"a"}), fact("tit", {"b"})}));
 }
 
 TEST_F(FactLoaderTest, LoadingAppendsToWhatIsThere) {
-  section_.add(fact("tit", {"old"}));
+  section_.add("tit", {"old"});
   load_fact_file(section_, write_file("tit(\"new\")\n"));
-  EXPECT_EQ(section_.facts("tit"), (std::vector<Fact>{fact("tit", {"old"}), fact("tit", {"new"})}));
+  EXPECT_EQ(values_of(section_.facts("tit")), (std::vector<FactValues>{fact("tit", {"old"}), fact("tit", {"new"})}));
 }
 
 TEST_F(FactLoaderTest, LongLinesAndManyLines) {
@@ -275,7 +283,7 @@ TEST_F(FactLoaderTest, LinesAcrossChunkEnds) {
     load_fact_file(section_, write_file(text));
     ASSERT_EQ(section_.facts("tit").size(), 3U) << cr_at;
     EXPECT_EQ(section_.facts("tit")[0].fields[0].as_string().size(), cr_at - head.size() - tail.size());
-    EXPECT_EQ(section_.facts("tit")[2], fact("tit", {"c"})) << "the end-of-file mark ends the last line";
+    EXPECT_EQ(values_of(section_.facts("tit")[2]), fact("tit", {"c"})) << "the end-of-file mark ends the last line";
     const std::optional<RunTimeError> error =
         error_from([&] { load_fact_file(section_, write_file(first + "\r\n\r\n")); });
     ASSERT_TRUE(error);
@@ -301,6 +309,169 @@ TEST_F(FactLoaderTest, ReadThatFails) {
   const std::string unreadable = "/proc/self/mem";
   if (!fs::exists(unreadable)) GTEST_SKIP() << "no " << unreadable << " here";
   expect_file_error(section_, unreadable, error::kReadFailed);
+}
+
+TEST_F(FactLoaderTest, OnlyRegularFilesAreRead) {
+  expect_file_error(section_, "/dev/zero", error::kFileNotFound);
+
+  // A FIFO with a writer that never closes it: reading it would wait for ever.
+  const std::string fifo = folder_.path("fifo.dat");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::write(writer, "tit(\"a\")\n", 9), 9);
+  std::future<std::optional<RunTimeError>> load = std::async(std::launch::async, [&] {
+    return error_from([&] { load_fact_file(section_, fifo); });
+  });
+  const bool returned = load.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  ::close(writer);  // lets a load that waits on the FIFO come back
+  ASSERT_TRUE(returned) << "loading a FIFO waited for its writer";
+  const std::optional<RunTimeError> error = load.get();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->number(), error::kFileNotFound);
+  EXPECT_EQ(std::string(error->what()), fifo + ": cannot be opened for reading: it is not a regular file (a FIFO)");
+  EXPECT_EQ(section_.size(), 0U);
+}
+
+TEST_F(FactLoaderTest, AFactMustEndWithinTheLineLimit) {
+  // The string never closes within the limit; the file holds twice that.
+  const std::string file = write_file("tit(\"a\")\ntit(\"" + std::string(2 * kMaxFactLineBytes, 'a') + "\")\n");
+  const std::optional<RunTimeError> error = error_from([&] { load_fact_file(section_, file); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->number(), error::kFactSyntax);
+  EXPECT_EQ(std::string(error->what()), file + ", line 2, column " + std::to_string(kMaxFactLineBytes + 1) +
+                                            ": the fact goes on past the first " +
+                                            std::to_string(kMaxFactLineBytes) + " bytes of its line");
+
+  // Spaces before an integer may fill a line up to the limit, and no further.
+  const std::string head = "scale(\"x\",[";
+  const std::string tail = "1])";
+  const std::string spaces(kMaxFactLineBytes - head.size() - tail.size(), ' ');
+  FactSection section = make_section();
+  load_fact_file(section, write_file(head + spaces + tail + "\r\n"));
+  EXPECT_EQ(all_facts(section), (std::vector<FactValues>{fact("scale", {"x", ints({1})})}));
+  EXPECT_EQ(error_from([&] { load_fact_file(section, write_file(head + spaces + " " + tail)); })->number(),
+            error::kFactSyntax);
+}
+
+// Text that goes on without end: `start`, then `body` over and over.
+struct EndlessCase {
+  const char* name;
+  std::string start;
+  char body;
+  int column;          // where the error is; 0 for the line limit's column
+  const char* says;
+  std::size_t pieces;  // the most pieces of 64 KiB taken before the error
+};
+void PrintTo(const EndlessCase& endless, std::ostream* out) { *out << endless.name; }
+
+constexpr std::size_t kPiece = std::size_t{1} << 16;
+constexpr std::size_t kPiecesToTheLimit = kMaxFactLineBytes / kPiece + 1;
+
+class EndlessLine : public ::testing::TestWithParam<EndlessCase> {};
+
+TEST_P(EndlessLine, EndsInAnErrorWithinBoundedMemory) {
+  const EndlessCase& endless = GetParam();
+  FactSection section = make_section();
+  FactLineFeeder feeder(section, "endless");
+  const std::string piece(kPiece, endless.body);
+  std::size_t pieces = 0;
+  std::size_t most_held = 0;
+  const std::optional<RunTimeError> error = error_from([&] {
+    feeder.feed(endless.start);
+    while (pieces < 4 * kPiecesToTheLimit) {
+      ++pieces;
+      feeder.feed(piece);
+      most_held = std::max(most_held, feeder.held_bytes());
+    }
+  });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->number(), error::kFactSyntax) << error->what();
+  const std::size_t column = endless.column != 0 ? static_cast<std::size_t>(endless.column) : kMaxFactLineBytes + 1;
+  const std::string message = error->what();
+  EXPECT_EQ(message.rfind("endless, line 1, column " + std::to_string(column) + ": ", 0), 0U) << message;
+  EXPECT_NE(message.find(endless.says), std::string::npos) << message;
+  EXPECT_LE(pieces, endless.pieces);
+  EXPECT_LE(most_held, kMaxFactLineBytes + kPiece);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, EndlessLine,
+    ::testing::Values(
+        // A NUL cannot start a kind name: the first piece shows that the line is no fact.
+        EndlessCase{"Zeros", "", '\0', 1, "found character 0", 1},
+        EndlessCase{"UnknownKind", "note(", 'a', 1, "unknown fact kind 'note'", 1},
+        EndlessCase{"BlankAfterAString", "tit(\"a\"", ' ', 8, "found a space", 1},
+        EndlessCase{"StringWithoutEnd", "tit(\"", 'a', 0, "goes on past", kPiecesToTheLimit},
+        EndlessCase{"SpacesBeforeAnInteger", "scale(\"x\",[", ' ', 0, "goes on past", kPiecesToTheLimit},
+        EndlessCase{"DigitsWithoutEnd", "scale(\"x\",[1", '1', 0, "goes on past", kPiecesToTheLimit}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FactLineFeeder, ACommentAfterACompleteFactIsSkippedNotHeld) {
+  FactSection section = make_section();
+  FactLineFeeder feeder(section, "comment");
+  feeder.feed("tit(\"a\") and then a very long comment");
+  const std::string piece(kPiece, 'x');
+  for (std::size_t i = 0; i < 2 * kPiecesToTheLimit; ++i) {
+    feeder.feed(piece);
+    ASSERT_EQ(feeder.held_bytes(), 0U);
+  }
+  feeder.feed("\ntit(\"b\")");
+  feeder.finish();
+  EXPECT_EQ(all_facts(section), (std::vector<FactValues>{fact("tit", {"a"}), fact("tit", {"b"})}));
+}
+
+// The outcome of loading: the facts, or the error's number and message.
+struct Outcome {
+  std::vector<FactValues> facts;
+  std::optional<std::pair<int, std::string>> error;
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+  *out << outcome.facts.size() << " facts";
+  if (outcome.error) *out << ", error " << outcome.error->first << ": " << outcome.error->second;
+}
+
+template <typename Load>
+Outcome outcome_of(Load load) {
+  FactSection section = make_section();
+  Outcome outcome;
+  try {
+    load(section);
+  } catch (const RunTimeError& e) {
+    outcome.error = std::make_pair(e.number(), std::string(e.what()));
+  }
+  outcome.facts = all_facts(section);
+  return outcome;
+}
+
+TEST(FactLineFeeder, WhereThePiecesAreCutChangesNothing) {
+  const std::string long_string(kMaxFactLineBytes + 10, 's');
+  const std::string texts[] = {
+      "tit(\"a\")\r\nscale(\"x\",[1, 2,-3])\r\nmarker\nmarker() c\nstr(\"a\",\"b\")",
+      "tit(\"a\")\ntit(\"b\" )\n",
+      "tit(\"a\")\r\n\r\n",
+      "marker\r",
+      "tit(\"a\")\ntit(\"" + long_string + "\")\n",                 // too long, no error within
+      "tit(\"a\")\ntit(\"x\"" + long_string + "\n",                   // an error within the limit
+      "tit(\"a\")" + long_string + "\ntit(\"b\")\n",                  // a long comment
+      "scale(\"x\",[" + std::string(kMaxFactLineBytes - 14, ' ') + "1])",  // ends on the limit
+      "scale(\"x\",[" + std::string(kMaxFactLineBytes - 13, ' ') + "1])",  // one byte past
+      "scale(\"x\",[1,99999" + std::string(kMaxFactLineBytes, '9') + "])",
+  };
+  for (std::size_t t = 0; t < std::size(texts); ++t) {
+    const std::string& text = texts[t];
+    const Outcome whole = outcome_of([&](FactSection& s) { load_fact_text(s, text, "text"); });
+    for (std::size_t size : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, kPiece}) {
+      if (size == 1 && text.size() > 100000) size = 997;  // byte by byte takes too long here
+      const Outcome in_pieces = outcome_of([&](FactSection& s) {
+        FactLineFeeder feeder(s, "text");
+        for (std::size_t at = 0; at < text.size(); at += size) feeder.feed(std::string_view(text).substr(at, size));
+        feeder.finish();
+      });
+      EXPECT_EQ(in_pieces, whole) << "text " << t << " in pieces of " << size;
+    }
+  }
 }
 
 TEST(FactText, LoadsFromMemoryUnderItsSourceName) {

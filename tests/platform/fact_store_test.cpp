@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "fact_values.h"
+
 namespace platform {
 namespace {
 
@@ -13,10 +15,10 @@ FactMatch first_field_is(std::string text) {
   return [text = std::move(text)](const Fact& fact) { return fact.fields[0].as_string() == text; };
 }
 
-Fact scale(std::string name, platform::IntList degrees) {
+FactValues scale(std::string name, platform::IntList degrees) {
   return {"scale", {Value(std::move(name)), Value(std::move(degrees))}};
 }
-Fact tag(std::string name, std::string text) {
+FactValues tag(std::string name, std::string text) {
   return {"str", {Value(std::move(name)), Value(std::move(text))}};
 }
 
@@ -26,40 +28,41 @@ class FactSectionTest : public ::testing::Test {
                       {{"scale", {Type::string(), Type::list_of(Type::integer())}},
                        {"str", {Type::string(), Type::string()}}}};
 
+  void add(const FactValues& fact) { section.add(fact.kind, fact.fields); }
+
   void SetUp() override {
-    section.add(scale("Major", {std::int16_t{1}, std::int16_t{3}}));
-    section.add(tag("Major", "maj"));
-    section.add(scale("Minor", {std::int16_t{1}, std::int16_t{-3}}));
-    section.add(scale("Major", {}));
+    add(scale("Major", {std::int16_t{1}, std::int16_t{3}}));
+    add(tag("Major", "maj"));
+    add(scale("Minor", {std::int16_t{1}, std::int16_t{-3}}));
+    add(scale("Major", {}));
   }
 };
 
 TEST_F(FactSectionTest, KeepsEachKindInStoreOrder) {
-  EXPECT_EQ(section.facts("scale"),
-            (std::vector<Fact>{scale("Major", {std::int16_t{1}, std::int16_t{3}}),
-                               scale("Minor", {std::int16_t{1}, std::int16_t{-3}}),
-                               scale("Major", {})}));
-  EXPECT_EQ(section.facts("str"), std::vector<Fact>{tag("Major", "maj")});
+  EXPECT_EQ(values_of(section.facts("scale")),
+            (std::vector<FactValues>{scale("Major", {std::int16_t{1}, std::int16_t{3}}),
+                                     scale("Minor", {std::int16_t{1}, std::int16_t{-3}}), scale("Major", {})}));
+  EXPECT_EQ(values_of(section.facts("str")), std::vector<FactValues>{tag("Major", "maj")});
   EXPECT_EQ(section.size(), 4U);
 }
 
 TEST_F(FactSectionTest, LookupsRunInStoreOrder) {
-  const Fact* first = section.find_first("scale", first_field_is("Major"));
-  ASSERT_NE(first, nullptr);
+  const std::optional<Fact> first = section.find_first("scale", first_field_is("Major"));
+  ASSERT_TRUE(first);
   EXPECT_EQ(first->fields[1].as_int_list().size(), 2U);
 
-  const std::vector<const Fact*> all = section.collect("scale", first_field_is("Major"));
+  const std::vector<Fact> all = section.collect("scale", first_field_is("Major"));
   ASSERT_EQ(all.size(), 2U);
-  EXPECT_EQ(all[0], &section.facts("scale")[0]);
-  EXPECT_EQ(all[1], &section.facts("scale")[2]);
+  EXPECT_EQ(all[0], section.facts("scale")[0]);
+  EXPECT_EQ(all[1], section.facts("scale")[2]);
 
-  EXPECT_EQ(section.find_first("scale", first_field_is("Dorian")), nullptr);
+  EXPECT_FALSE(section.find_first("scale", first_field_is("Dorian")));
   EXPECT_TRUE(section.collect("str", first_field_is("Minor")).empty());
 }
 
 TEST_F(FactSectionTest, UndeclaredKindsFindNothing) {
   EXPECT_TRUE(section.facts("Scale").empty());
-  EXPECT_EQ(section.find_first("tit", any), nullptr);
+  EXPECT_FALSE(section.find_first("tit", any));
   EXPECT_TRUE(section.collect("tit", any).empty());
   EXPECT_FALSE(section.remove_first("tit", any));
   section.remove_all("tit", any);
@@ -68,17 +71,16 @@ TEST_F(FactSectionTest, UndeclaredKindsFindNothing) {
 
 TEST_F(FactSectionTest, RemoveFirstTakesOnlyTheFirstMatch) {
   EXPECT_TRUE(section.remove_first("scale", first_field_is("Major")));
-  ASSERT_EQ(section.facts("scale").size(), 2U);
-  EXPECT_EQ(section.facts("scale")[0], scale("Minor", {std::int16_t{1}, std::int16_t{-3}}));
-  EXPECT_EQ(section.facts("scale")[1], scale("Major", {}));
+  EXPECT_EQ(values_of(section.facts("scale")),
+            (std::vector<FactValues>{scale("Minor", {std::int16_t{1}, std::int16_t{-3}}), scale("Major", {})}));
   EXPECT_FALSE(section.remove_first("scale", first_field_is("Dorian")));
   EXPECT_EQ(section.facts("str").size(), 1U);  // other kinds are untouched
 }
 
 TEST_F(FactSectionTest, RemoveAllAndClear) {
   section.remove_all("scale", first_field_is("Major"));
-  EXPECT_EQ(section.facts("scale"),
-            std::vector<Fact>{scale("Minor", {std::int16_t{1}, std::int16_t{-3}})});
+  EXPECT_EQ(values_of(section.facts("scale")),
+            std::vector<FactValues>{scale("Minor", {std::int16_t{1}, std::int16_t{-3}})});
   EXPECT_EQ(section.facts("str").size(), 1U);
 
   section.clear();
@@ -86,17 +88,81 @@ TEST_F(FactSectionTest, RemoveAllAndClear) {
   EXPECT_TRUE(section.facts("scale").empty());
   EXPECT_TRUE(section.facts("str").empty());
   section.clear();  // clearing an empty section is fine
-  section.add(tag("Minor", "min"));
+  add(tag("Minor", "min"));
   EXPECT_EQ(section.size(), 1U);
 }
 
 TEST_F(FactSectionTest, AddRejectsFactsThatDoNotFitTheirKind) {
-  EXPECT_THROW(section.add({"tit", {Value("x")}}), std::invalid_argument);
-  EXPECT_THROW(section.add({"str", {Value("x")}}), std::invalid_argument);
-  EXPECT_THROW(section.add(Fact{"scale", {Value("x"), List{Value("not a degree")}}}), std::invalid_argument);
-  EXPECT_THROW(section.add(Fact{"scale", {Value("x"), List{Value(std::int16_t{1})}}}), std::invalid_argument)
+  EXPECT_THROW(section.add("tit", {Value("x")}), std::invalid_argument);
+  EXPECT_THROW(section.add("str", {Value("x")}), std::invalid_argument);
+  EXPECT_THROW(section.add("scale", {Value("x"), List{Value("not a degree")}}), std::invalid_argument);
+  EXPECT_THROW(section.add("scale", {Value("x"), List{Value(std::int16_t{1})}}), std::invalid_argument)
       << "integers in a list are kept as an IntList";
   EXPECT_EQ(section.size(), 4U);
+}
+
+TEST_F(FactSectionTest, TextsAndListsReadOutStayPutWhileFactsAreAdded) {
+  const std::string_view name = section.facts("scale")[1].fields[0].as_string();
+  const std::span<const std::int16_t> degrees = section.facts("scale")[1].fields[1].as_int_list();
+  for (int i = 0; i < 100000; ++i) add(scale("Added " + std::to_string(i), {static_cast<std::int16_t>(i % 1000)}));
+  EXPECT_EQ(name, "Minor");
+  EXPECT_EQ(std::vector<std::int16_t>(degrees.begin(), degrees.end()), (IntList{1, -3}));
+  EXPECT_EQ(section.facts("scale")[100002].fields[0].as_string(), "Added 99999");
+  EXPECT_EQ(section.facts("scale")[100002].fields[1].as_int_list()[0], 999);
+}
+
+TEST_F(FactSectionTest, ReadingAFieldAsAnotherTypeIsAFault) {
+  const Fact fact = section.facts("scale")[0];
+  EXPECT_THROW(fact.fields[0].as_int(), std::logic_error);
+  EXPECT_THROW(fact.fields[1].as_string(), std::logic_error);
+  EXPECT_THROW(fact.fields[1].as_list(), std::logic_error);
+  EXPECT_THROW(fact.fields.at(2), std::out_of_range);
+}
+
+// Facts that are taken out and put back over and over, as a counter is updated, leave
+// nothing behind.
+TEST(FactSection, ReplacingFactsDoesNotGrowTheStore) {
+  auto stored = std::make_shared<Domain>(Domain{"value", {{"str", {Type::string()}}}});
+  FactSection section("general", {{"counter", {Type::string(), Type::real()}},
+                                  {"stored", {Type::string(), Type::of(stored)}},
+                                  {"keep", {Type::string()}}});
+  section.add("keep", {Value("kept")});
+  std::size_t most = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const std::string text = "value number " + std::to_string(i);
+    section.remove_first("counter", any);
+    section.add("counter", {Value("clicks"), Value(static_cast<double>(i))});
+    section.remove_all("stored", any);
+    section.add("stored", {Value("last"), Value(Term{"str", {Value(text)}})});
+    most = std::max(most, section.stored_bytes());
+  }
+  EXPECT_LT(most, std::size_t{1} << 20);
+  EXPECT_EQ(section.size(), 3U);
+  EXPECT_EQ(section.facts("keep")[0].fields[0].as_string(), "kept");
+  EXPECT_EQ(section.facts("counter")[0].fields[1].as_real(), 99999.0);
+  EXPECT_EQ(section.facts("stored")[0].fields[1].as_term().args[0].as_string(), "value number 99999");
+}
+
+TEST(FactSection, EveryTypeOfFieldComesBackAsItWasAdded) {
+  auto key = std::make_shared<Domain>(Domain{"key", {{"cr", {}}, {"fkey", {Type::integer()}}}});
+  FactSection section("all", {{"every", {Type::integer(), Type::real(), Type::character(), Type::string(),
+                                         Type::list_of(Type::integer()), Type::list_of(Type::string()),
+                                         Type::of(key), Type::list_of(Type::of(key))}}});
+  const std::vector<Value> fields{Value(std::int16_t{-32768}),
+                                  Value(2.5),
+                                  Value(Char{0xc4}),
+                                  Value(std::string("a\0b", 3)),
+                                  Value(IntList{32767, -1, 0}),
+                                  Value(List{Value("x"), Value("")}),
+                                  Value(Term{"fkey", {std::int16_t{5}}}),
+                                  Value(List{Term{"cr", {}}})};
+  section.add("every", fields);
+  const Fact fact = section.facts("every")[0];
+  EXPECT_EQ(fact.values(), fields);
+  EXPECT_EQ(fact.kind(), "every");
+  EXPECT_EQ(fact.fields[2].as_char(), Char{0xc4});
+  EXPECT_EQ(fact.fields[3].as_string(), std::string_view("a\0b", 3));
+  EXPECT_EQ(fact.fields[5].as_list().size(), 2U);
 }
 
 TEST(FactTypes, HasTypeFollowsListsAndDomainArguments) {

@@ -18,13 +18,13 @@ struct FrameworkScreen : HeadlessScreen {
   // Window definitions as if loaded from their file: the facts and the flag "window".
   void define(std::string_view facts) {
     platform::load_fact_text(databases.window_definitions, facts, "test definitions");
-    databases.general.add(platform::Fact{"flag", {"window"}});
+    databases.general.add("flag", {"window"});
   }
   void add_file_def(const std::string& file_name) {
-    databases.program_definitions.add(platform::Fact{"file_def", {"window", file_name}});
+    databases.program_definitions.add("file_def", {"window", file_name});
   }
   void add_quick_key(const ref::Key& key, const std::string& name) {
-    databases.quick_keys.add(platform::Fact{"quick_key_def", {ref::to_term(key), name, platform::Term{"stop", {}}}});
+    databases.quick_keys.add("quick_key_def", {ref::to_term(key), name, platform::Term{"stop", {}}});
   }
 
   // Row `row` of the screen, from column `col` for `len` cells.

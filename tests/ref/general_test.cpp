@@ -13,7 +13,7 @@ using platform::Fact;
 using testing_support::FrameworkScreen;
 
 void sound_on(FrameworkScreen& s, const std::string& value = "on") {
-  s.databases.program_definitions.add(Fact{"toggle_def", {"sound", value}});
+  s.databases.program_definitions.add("toggle_def", {"sound", value});
 }
 
 TEST(SoundBeep, SoundsOnlyWhenTheSoundToggleIsOn) {

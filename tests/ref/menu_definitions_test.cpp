@@ -29,7 +29,7 @@ class MenuDefinitionsTest : public testing::Test {
   std::vector<std::string> actions() const {
     std::vector<std::string> texts;
     for (const platform::Fact& fact : s.menus.facts(ref::kind::kMenuAction)) {
-      texts.push_back(fact.fields[0].as_string());
+      texts.emplace_back(fact.fields[0].as_string());
     }
     return texts;
   }
