@@ -92,16 +92,12 @@ class Speller {
     for (const std::optional<Interval>& interval : intervals_of(answer.found.item)) {
       if (!interval) continue;  // a rest
       if (!first) out += separator;
-      append_note_text(out, above(answer.root, interval));
+      append_note_text(out, note_above(answer.root, *interval));
       first = false;
     }
   }
 
  private:
-  static SpelledNote above(SpelledNote root, const std::optional<Interval>& interval) {
-    return note_above(root, interval->number - 1, interval_semitones(*interval));
-  }
-
   // The item's intervals, worked out the first time the item is answered.
   const std::vector<std::optional<Interval>>& intervals_of(std::size_t item) {
     if (!intervals_[item]) intervals_[item] = intervals_in_context(items_[item].degrees, kind_);
@@ -143,7 +139,7 @@ class Speller {
     std::uint32_t agreed = 0;
     for (const std::optional<Interval>& interval : intervals) {
       if (!interval) continue;
-      const SpelledNote note = above(root, interval);
+      const SpelledNote note = note_above(root, *interval);
       for (std::size_t g = 0; g < given_.size(); ++g) {
         if (given_[g] == note) agreed |= 1U << g;
       }

@@ -46,7 +46,7 @@ bool holds_minor_third(const std::vector<std::optional<Interval>>& intervals) {
 int accidentals(const std::vector<std::optional<Interval>>& intervals, SpelledNote root) {
   int count = 0;
   for (const std::optional<Interval>& interval : intervals) {
-    if (interval) count += accidental_count(note_above(root, interval->number - 1, interval_semitones(*interval)));
+    if (interval) count += accidental_count(note_above(root, *interval));
   }
   return count;
 }
@@ -54,8 +54,7 @@ int accidentals(const std::vector<std::optional<Interval>>& intervals, SpelledNo
 int scale_accidentals(const std::array<int, kLetterCount>& scale, SpelledNote root) {
   int count = 0;
   for (int i = 0; i < kLetterCount; ++i) {
-    const Interval interval{i + 1, scale[static_cast<std::size_t>(i)]};
-    count += accidental_count(note_above(root, i, interval_semitones(interval)));
+    count += accidental_count(note_above(root, Interval{i + 1, scale[static_cast<std::size_t>(i)]}));
   }
   return count;
 }
@@ -131,7 +130,7 @@ std::vector<std::optional<SpelledNote>> spell(const std::vector<std::optional<In
   notes.reserve(intervals.size());
   for (const std::optional<Interval>& interval : intervals) {
     if (interval) {
-      notes.push_back(note_above(root, interval->number - 1, interval_semitones(*interval)));
+      notes.push_back(note_above(root, *interval));
     } else {
       notes.emplace_back();
     }

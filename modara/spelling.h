@@ -27,6 +27,10 @@ const std::vector<SpelledNote>& key_spellings(int key);
 // The key (1..12) whose root has pitch class `pitch` (0..11 above C).
 int key_of_pitch(int pitch);
 
+// The note `interval` above `root`, on the letter the interval's number names.
+inline SpelledNote note_above(SpelledNote root, Interval interval) {
+  return note_above(root, interval.number - 1, interval_semitones(interval));
+}
 // The note of each interval above `root`; nothing where there is no interval.
 std::vector<std::optional<SpelledNote>> spell(const std::vector<std::optional<Interval>>& intervals, SpelledNote root);
 // How plainly `root` writes these intervals, fewer first: the accidentals of the notes, then
