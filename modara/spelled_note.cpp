@@ -24,7 +24,7 @@ int modulo(int value, int divisor) {
   return ((value % divisor) + divisor) % divisor;
 }
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void append_note_text(std::string& out, SpelledNote note) {
 
 std::optional<SpelledNote> parse_note(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  const std::size_t letter = kLetters.find(static_cast<char>(lower(text[0]) - 'a' + 'A'));
+  const std::size_t letter = kLetters.find(upper(text[0]));
   if (letter == std::string_view::npos) return std::nullopt;
   const std::string_view marks = text.substr(1);
   if (marks.size() > kMostAccidentals) return std::nullopt;
