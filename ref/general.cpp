@@ -170,13 +170,13 @@ int count_substring(std::string_view text, std::string_view sub) {
 
 std::string group_thousands(std::string_view digits) {
   constexpr std::size_t kGroup = 3;
-  const std::string reversed(digits.rbegin(), digits.rend());
   std::string grouped;
-  for (std::size_t i = 0; i < reversed.size(); ++i) {
-    grouped += reversed[i];
-    if ((i + 1) % kGroup == 0 && i + 1 < reversed.size()) grouped += ',';
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    // A comma goes before every character that starts a group of three counted from the end.
+    if (i != 0 && (digits.size() - i) % kGroup == 0) grouped += ',';
+    grouped += digits[i];
   }
-  return platform::text::checked(std::string(grouped.rbegin(), grouped.rend()));
+  return platform::text::checked(std::move(grouped));
 }
 
 RealParts real_split(double r) {

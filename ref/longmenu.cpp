@@ -35,8 +35,7 @@ const platform::Term& control_of(const platform::Fact& menu_def) { return menu_d
 
 std::optional<std::string> menu_help_topic(const MenuDefinitions& definitions) {
   for (const std::string& name : menu_name_candidates(definitions.general)) {
-    const std::optional<platform::Fact> menu = definitions.menus.find_first(
-        kind::kMenuDef, [&](const platform::Fact& fact) { return fact.fields[0].as_string() == name; });
+    const std::optional<platform::Fact> menu = definitions.menus.find_first(kind::kMenuDef, name_is(name));
     if (menu) return control_of(*menu).args[1].as_string();
   }
   return std::nullopt;
@@ -48,7 +47,7 @@ bool menu_quick_key(const MenuDefinitions& definitions, const Key& key) {
   std::optional<platform::Fact> menu;
   for (const std::string& name : menu_name_candidates(definitions.general)) {
     menu = definitions.menus.find_first(kind::kMenuDef, [&](const platform::Fact& fact) {
-      return fact.fields[0].as_string() == name && control_of(fact).args[0].as_string() == kQuickKeysKind;
+      return named(fact, name) && control_of(fact).args[0].as_string() == kQuickKeysKind;
     });
     if (menu) break;
   }
