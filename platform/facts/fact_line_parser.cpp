@@ -392,9 +392,7 @@ class FactLineParser::LineParser {
 
   Slot store_int_list() {
     read_int_list();
-    const FactArena::Placed placed = section_.arena().place_int_list(integers_.size());
-    if (!integers_.empty()) std::memcpy(placed.bytes, integers_.data(), integers_.size() * sizeof(std::int16_t));
-    return Slot::of_address(placed.address);
+    return Slot::of_address(section_.arena().put_int_list(integers_));
   }
 
   List parse_list(const Type& element) {
