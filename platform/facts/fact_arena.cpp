@@ -1,6 +1,7 @@
 #include "platform/facts/fact_arena.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -55,11 +56,13 @@ FactArena::Placed FactArena::place_text(std::size_t length) {
   return {start, put_varint(start, length)};
 }
 
-FactArena::Placed FactArena::place_int_list(std::size_t count) {
-  const std::size_t prefix = int_list_prefix(count);
-  char* const start = allocate(prefix + count * sizeof(std::int16_t), alignof(std::int16_t));
-  put_varint(start, count);
-  return {start, start + prefix};
+const void* FactArena::put_int_list(std::span<const std::int16_t> list) {
+  const std::size_t prefix = int_list_prefix(list.size());
+  const std::size_t bytes = list.size() * sizeof(std::int16_t);
+  char* const start = allocate(prefix + bytes, alignof(std::int16_t));
+  put_varint(start, list.size());
+  if (bytes != 0) std::memcpy(start + prefix, list.data(), bytes);
+  return start;
 }
 
 std::string_view FactArena::text_at(const void* address) {

@@ -29,10 +29,10 @@ class FactArena {
     char* bytes;
   };
   Placed place_text(std::size_t length);
-  // Room for a list of `count` integers, written as bytes of std::int16_t.
-  Placed place_int_list(std::size_t count);
+  // A copy of `list`: the address that stands for it.
+  const void* put_int_list(std::span<const std::int16_t> list);
 
-  // The text or list at an address that place_text or place_int_list gave.
+  // The text or list at an address that place_text or put_int_list gave.
   static std::string_view text_at(const void* address);
   static std::span<const std::int16_t> int_list_at(const void* address);
   // The bytes that the text or list at `address` takes in the arena.

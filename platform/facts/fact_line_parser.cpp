@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "platform/error_numbers.h"
+#include "platform/io/integer.h"
 #include "platform/run_time_error.h"
 
 namespace platform {
 namespace {
-
-constexpr int kMinInteger = -32768;
-constexpr int kMaxInteger = 32767;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -226,12 +224,12 @@ class FactLineParser::LineParser {
     // Saturates just past the range, so that any number of digits is safe.
     int magnitude = 0;
     for (; p != end_ && is_digit(*p); ++p) {
-      magnitude = std::min(magnitude * 10 + (*p - '0'), kMaxInteger + 2);
+      magnitude = std::min(magnitude * 10 + (*p - '0'), integer::kMax + 2);
     }
     cur_ = p;
     if (p == digits) fail_no_digits(negative);
     const int value = negative ? -magnitude : magnitude;
-    if (value < kMinInteger || value > kMaxInteger) fail_out_of_range(start);
+    if (value < integer::kMin || value > integer::kMax) fail_out_of_range(start);
     return static_cast<std::int16_t>(value);
   }
 
@@ -392,9 +390,7 @@ class FactLineParser::LineParser {
 
   Slot store_int_list() {
     read_int_list();
-    const FactArena::Placed placed = section_.arena().place_int_list(integers_.size());
-    if (!integers_.empty()) std::memcpy(placed.bytes, integers_.data(), integers_.size() * sizeof(std::int16_t));
-    return Slot::of_address(placed.address);
+    return Slot::of_address(section_.arena().put_int_list(integers_));
   }
 
   List parse_list(const Type& element) {

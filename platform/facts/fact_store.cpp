@@ -133,10 +133,7 @@ Slot FactSection::store(Value value, const Type& type) {
     }
     case Type::Base::List:
       if (is_int_list(type)) {
-        const IntList& list = value.as_int_list();
-        const FactArena::Placed placed = arena_.place_int_list(list.size());
-        if (!list.empty()) std::memcpy(placed.bytes, list.data(), list.size() * sizeof(std::int16_t));
-        return Slot::of_address(placed.address);
+        return Slot::of_address(arena_.put_int_list(value.as_int_list()));
       }
       [[fallthrough]];
     case Type::Base::Domain:

@@ -33,6 +33,17 @@ std::size_t box_index(const WindowParams& p, int row, int col) {
          static_cast<std::size_t>(col - p.col);
 }
 
+// What `at` gives for each cell of a box, row by row.
+template <typename T, typename At>
+std::vector<T> copy_box(const WindowParams& p, At at) {
+  std::vector<T> cells;
+  cells.reserve(static_cast<std::size_t>(p.height) * static_cast<std::size_t>(p.width));
+  for (int r = p.row; r < p.row + p.height; ++r) {
+    for (int c = p.col; c < p.col + p.width; ++c) cells.push_back(at(r, c));
+  }
+  return cells;
+}
+
 }  // namespace
 
 Rectangle interior_of(const WindowParams& p) {
@@ -354,21 +365,11 @@ Position WindowLayer::screen_cursor() const {
 // --- saved screen areas ----------------------------------------------------------------
 
 std::vector<Cell> WindowLayer::save_box(const WindowParams& p) const {
-  std::vector<Cell> cells;
-  cells.reserve(static_cast<std::size_t>(p.height) * static_cast<std::size_t>(p.width));
-  for (int r = p.row; r < p.row + p.height; ++r) {
-    for (int c = p.col; c < p.col + p.width; ++c) cells.push_back(screen_.at(r, c));
-  }
-  return cells;
+  return copy_box<Cell>(p, [&](int r, int c) { return screen_.at(r, c); });
 }
 
 std::vector<WindowLayer::Owner> WindowLayer::save_owners(const WindowParams& p) const {
-  std::vector<Owner> owners;
-  owners.reserve(static_cast<std::size_t>(p.height) * static_cast<std::size_t>(p.width));
-  for (int r = p.row; r < p.row + p.height; ++r) {
-    for (int c = p.col; c < p.col + p.width; ++c) owners.push_back(owners_[cell_index(r, c)]);
-  }
-  return owners;
+  return copy_box<Owner>(p, [&](int r, int c) { return owners_[cell_index(r, c)]; });
 }
 
 void WindowLayer::restore_image(const Window& w) {
