@@ -8,22 +8,18 @@
 // sequence, with names and tags. "C E G" is about the busiest question there is: a triad
 // lies in many of them in several keys.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "program_run.h"
 #include "tests/temp_folder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -33,21 +29,9 @@ constexpr int kLargeCatalogue = 100000;
 
 // Runs the program with `args`, its output into `output`; returns its exit code.
 int run_program(const std::vector<std::string>& args, const std::string& output) {
-  std::vector<std::string> all = {MODARA_BINARY};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : all) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, MODARA_BINARY, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) throw std::runtime_error("cannot start " MODARA_BINARY);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const std::optional<bench_support::ProgramEnd> end = bench_support::run_to_end(MODARA_BINARY, args, output);
+  if (!end) throw std::runtime_error("cannot start " MODARA_BINARY);
+  return end->exit_code;
 }
 
 std::size_t lines_of(const std::string& file) {
