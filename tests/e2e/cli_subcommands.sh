@@ -4,7 +4,7 @@
 # the full-screen program.
 set -u
 source "$(dirname "$0")/lib.sh"
-modara=$(cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")")
+modara=$(e2e_abs_path "$1")
 data=$(cd "$2" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/modara-cli-e2e.XXXXXX")
