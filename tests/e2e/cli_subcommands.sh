@@ -72,9 +72,7 @@ expect_ok "list --json"
 [ "$(printf '%s\n' "$out" | grep -vc '^{"name":')" = 0 ] || fail "list --json: $out"
 
 # play: the notes as they sound, here into a WAV file, and the MIDI file beside it.
-out=$(cd "$data" && MODARA_WAV="$work/play.wav" "$modara" play scale Major D --midi "$work/play.mid" 2>"$work/err")
-code=$?
-err=$(cat "$work/err")
+MODARA_WAV="$work/play.wav" run play scale Major D --midi "$work/play.mid"
 expect_ok "play"
 [ "$out" = $'Major scale of D\nD E F# G A B C# D' ] || fail "play: $out"
 # 8 notes of 0.18 s at 48 000 16-bit samples a second, after the 44-byte header.
