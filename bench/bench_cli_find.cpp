@@ -8,20 +8,18 @@
 // sequence, with names and tags. "C E G" is about the busiest question there is: a triad
 // lies in many of them in several keys.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "program_run.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -31,21 +29,9 @@ constexpr int kLargeCatalogue = 100000;
 
 // Runs the program with `args`, its output into `output`; returns its exit code.
 int run_program(const std::vector<std::string>& args, const std::string& output) {
-  std::vector<std::string> all = {MODARA_BINARY};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : all) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, MODARA_BINARY, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) throw std::runtime_error("cannot start " MODARA_BINARY);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const std::optional<bench_support::ProgramEnd> end = bench_support::run_to_end(MODARA_BINARY, args, output);
+  if (!end) throw std::runtime_error("cannot start " MODARA_BINARY);
+  return end->exit_code;
 }
 
 std::size_t lines_of(const std::string& file) {
@@ -59,31 +45,28 @@ void find_in(benchmark::State& state, const std::string& data_dir, const std::ve
   std::vector<std::string> args = {"find"};
   args.insert(args.end(), notes.begin(), notes.end());
   args.insert(args.end(), {"--data", data_dir});
-  const std::string answer = (fs::temp_directory_path() / "modara_bench_find.txt").string();
+  const testing_support::TempFolder scratch("modara-bench-find");
+  const std::string answer = scratch.path("answer.txt");
   for (auto _ : state) {
     if (run_program(args, "/dev/null") != 0) state.SkipWithError("modara find failed");
   }
   run_program(args, answer);
   state.counters["answer lines"] = static_cast<double>(lines_of(answer));
-  fs::remove(answer);
 }
 
 // A folder with a scales.dat of `scales` varied items, and a chords.dat of `chords` (the
 // shipped one for none).
 class LargeCatalogues {
  public:
-  LargeCatalogues(int scales, int chords) : dir_(fs::temp_directory_path() / "modara_bench_find") {
-    fs::create_directories(dir_);
+  LargeCatalogues(int scales, int chords) {
     write("scales.dat", "Scale", scales, 1);
     if (chords > 0) {
       write("chords.dat", "Chord", chords, 2);
     } else {
-      fs::copy_file(fs::path(MODARA_DATA_DIR) / "chords.dat", dir_ / "chords.dat",
-                    fs::copy_options::overwrite_existing);
+      fs::copy_file(fs::path(MODARA_DATA_DIR) / "chords.dat", folder_.path("chords.dat"));
     }
   }
-  ~LargeCatalogues() { fs::remove_all(dir_); }
-  std::string dir() const { return dir_.string(); }
+  std::string dir() const { return folder_.dir().string(); }
 
  private:
   void write(const std::string& file, const std::string& stem, int items, std::uint32_t seed) const {
@@ -93,7 +76,7 @@ class LargeCatalogues {
       random = random * 1664525U + 1013904223U;
       return random >> 8;
     };
-    std::ofstream out(dir_ / file, std::ios::binary);
+    std::ofstream out(folder_.path(file), std::ios::binary);
     for (int i = 0; i < items; ++i) {
       const std::size_t wanted = 3 + next() % 5;
       std::string degrees = "1";
@@ -109,7 +92,7 @@ class LargeCatalogues {
     }
   }
 
-  fs::path dir_;
+  testing_support::TempFolder folder_{"modara-bench-find"};
 };
 
 void BM_FindShipped(benchmark::State& state) { find_in(state, MODARA_DATA_DIR, {"C", "E", "G", "Bb"}); }

@@ -37,6 +37,17 @@ struct MenuBench {
         ref::MenuSpec{1, 44, 12, 31, 30, names, " Choose Scale ", 0});
   }
 
+  // Opens the item menu and takes its first choice, timed; then closes it with Esc, untimed.
+  void open_menu(benchmark::State& state) {
+    std::unique_ptr<ref::Longmenu> m = menu();
+    devices.keyboard.push_char('\r');
+    benchmark::DoNotOptimize(m->next());
+    state.PauseTiming();
+    devices.keyboard.push_char('\x1b');
+    m->next();
+    state.ResumeTiming();
+  }
+
   // Types `scan` (an extended key) or `letter`, then Enter, and takes the menu's choice.
   std::optional<int> choose(ref::Longmenu& m, std::uint8_t scan, char letter = 0) {
     if (letter != 0) {
@@ -78,13 +89,7 @@ void BM_LoadAndOpenMenu(benchmark::State& state) {
     state.ResumeTiming();
     bench.catalogue.load(bench.folder.scales());
     bench.names = bench.catalogue.item_names();
-    std::unique_ptr<ref::Longmenu> menu = bench.menu();
-    bench.devices.keyboard.push_char('\r');
-    benchmark::DoNotOptimize(menu->next());
-    state.PauseTiming();
-    bench.devices.keyboard.push_char('\x1b');
-    menu->next();
-    state.ResumeTiming();
+    bench.open_menu(state);
   }
 }
 BENCHMARK(BM_LoadAndOpenMenu)->Unit(benchmark::kMillisecond);
@@ -92,13 +97,7 @@ BENCHMARK(BM_LoadAndOpenMenu)->Unit(benchmark::kMillisecond);
 void BM_OpenMenu(benchmark::State& state) {
   MenuBench bench;
   for (auto _ : state) {
-    std::unique_ptr<ref::Longmenu> menu = bench.menu();
-    bench.devices.keyboard.push_char('\r');
-    benchmark::DoNotOptimize(menu->next());
-    state.PauseTiming();
-    bench.devices.keyboard.push_char('\x1b');
-    menu->next();
-    state.ResumeTiming();
+    bench.open_menu(state);
   }
 }
 BENCHMARK(BM_OpenMenu)->Unit(benchmark::kMillisecond);

@@ -3,9 +3,6 @@
 // set) of a session that browses every option and of one whose catalogue holds 1,000,000
 // items. The catalogue store's own share is measured with a probe that only loads.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,9 +12,8 @@
 #include <vector>
 
 #include "catalogue_file.h"
+#include "program_run.h"
 #include "pty_program.h"
-
-extern char** environ;
 
 namespace {
 
@@ -165,20 +161,11 @@ BENCHMARK(BM_PeakMemoryLargeCatalogueSession)->Iterations(1)->Unit(benchmark::kM
 
 // The peak resident memory of the probe, loading `file` (or nothing), in KiB.
 std::optional<long> probe_peak_kib(const std::string& file) {
-  std::vector<char*> argv{const_cast<char*>(MODARA_MEMORY_PROBE)};
-  if (!file.empty()) argv.push_back(const_cast<char*>(file.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, MODARA_MEMORY_PROBE, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return std::nullopt;
-  int status = 0;
-  rusage usage{};
-  if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return usage.ru_maxrss;
+  std::vector<std::string> args;
+  if (!file.empty()) args.push_back(file);
+  const std::optional<bench_support::ProgramEnd> end = bench_support::run_to_end(MODARA_MEMORY_PROBE, args, "/dev/null");
+  if (!end || end->exit_code != 0) return std::nullopt;
+  return end->peak_rss_kib;
 }
 
 // The catalogue store alone: its peak beyond the same program loading nothing, per fact

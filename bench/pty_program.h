@@ -20,15 +20,11 @@
 #include <thread>
 #include <vector>
 
+#include "program_run.h"
+
 namespace bench_support {
 
 using Clock = std::chrono::steady_clock;
-
-// How the program ended, and its peak resident memory.
-struct ProgramEnd {
-  int exit_code = -1;
-  long peak_rss_kib = 0;
-};
 
 class PtyProgram {
  public:

@@ -4,7 +4,7 @@
 # the full-screen program.
 set -u
 source "$(dirname "$0")/lib.sh"
-modara=$(cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")")
+modara=$(e2e_abs_path "$1")
 data=$(cd "$2" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/modara-cli-e2e.XXXXXX")
@@ -72,9 +72,7 @@ expect_ok "list --json"
 [ "$(printf '%s\n' "$out" | grep -vc '^{"name":')" = 0 ] || fail "list --json: $out"
 
 # play: the notes as they sound, here into a WAV file, and the MIDI file beside it.
-out=$(cd "$data" && MODARA_WAV="$work/play.wav" "$modara" play scale Major D --midi "$work/play.mid" 2>"$work/err")
-code=$?
-err=$(cat "$work/err")
+MODARA_WAV="$work/play.wav" run play scale Major D --midi "$work/play.mid"
 expect_ok "play"
 [ "$out" = $'Major scale of D\nD E F# G A B C# D' ] || fail "play: $out"
 # 8 notes of 0.18 s at 48 000 16-bit samples a second, after the 44-byte header.
@@ -88,11 +86,16 @@ expect_ok "play -q"
 run show chord Major C --midi "$work/show.mid"
 expect_ok "show --midi"
 midi_bytes() { od -An -tu1 -v "$1" | tr -s ' \n' ' '; }
+# Checks that the MIDI file's bytes in $bytes hold a track whose length matches their count
+# and that ends with the end of track; $1 names the check, $2 is the command that fails it.
+expect_midi_track() {
+  local length=$(( (bytes[18] << 24) + (bytes[19] << 16) + (bytes[20] << 8) + bytes[21] ))
+  [ $((22 + length)) = "${#bytes[@]}" ] || "$2" "$1: track length $length for ${#bytes[@]} bytes"
+  [ "${bytes[*]: -4}" = "0 255 47 0" ] || "$2" "$1: no end of track"
+}
 bytes=($(midi_bytes "$work/show.mid"))
 [ "${bytes[*]:0:14}" = "77 84 104 100 0 0 0 6 0 0 0 1 1 104" ] || fail "show --midi: header ${bytes[*]:0:14}"
-length=$(( (bytes[18] << 24) + (bytes[19] << 16) + (bytes[20] << 8) + bytes[21] ))
-[ $((22 + length)) = "${#bytes[@]}" ] || fail "show --midi: track length $length for ${#bytes[@]} bytes"
-[ "${bytes[*]: -4}" = "0 255 47 0" ] || fail "show --midi: no end of track"
+expect_midi_track "show --midi" fail
 
 # Bad input: one line on stderr, exit code 2, no MIDI file.
 run show scale Nothing C --midi "$work/bad.mid"
@@ -154,9 +157,7 @@ e2e_wait_for "║║♫       ♫       ♫ " || e2e_fail "the notes of C Major 
 kill -KILL "$(cat "$E2E_DIR/pid")"
 e2e_wait_for "EXIT=137" || e2e_fail "the program was not killed"
 bytes=($(midi_bytes "$E2E_DIR/session.mid"))
-length=$(( (bytes[18] << 24) + (bytes[19] << 16) + (bytes[20] << 8) + bytes[21] ))
-[ $((22 + length)) = "${#bytes[@]}" ] || e2e_fail "MODARA_MIDI: track length $length for ${#bytes[@]} bytes"
-[ "${bytes[*]: -4}" = "0 255 47 0" ] || e2e_fail "MODARA_MIDI: no end of track"
+expect_midi_track "MODARA_MIDI" e2e_fail
 # The three notes of C major, C E G above middle C, each switched on and off.
 notes=$(printf '%s\n' "${bytes[@]:22}" | tr '\n' ' ' | grep -o '144 [0-9]* 100' | cut -d' ' -f2 | tr '\n' ' ')
 [ "$notes" = "72 76 79 " ] || e2e_fail "MODARA_MIDI: notes $notes"

@@ -1,5 +1,6 @@
 #pragma once
 // Takes typed values off the front of a fuzzer's bytes; past the end every read gives zero.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
