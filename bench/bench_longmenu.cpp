@@ -8,8 +8,8 @@
 #include <string>
 
 #include "catalogue_file.h"
-#include "modara/catalogue.h"
-#include "modara/item_tag.h"
+#include "modara/catalogue/catalogue.h"
+#include "modara/screen/item_tag.h"
 #include "tests/support/headless.h"
 #include "platform/platform.h"
 #include "ref/longmenu.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "modara/application.h"
+#include "modara/screen/application.h"
 #include "platform/platform.h"
 #include "platform/terminal/terminal_capabilities.h"
 #include "platform/terminal/terminal_renderer.h"

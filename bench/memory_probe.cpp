@@ -3,7 +3,7 @@
 // the same program.
 #include <cstdio>
 
-#include "modara/catalogue.h"
+#include "modara/catalogue/catalogue.h"
 
 int main(int argc, char** argv) {
   modara::Catalogue catalogue;

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "modara/application.h"
-#include "modara/cli.h"
-#include "modara/cli_args.h"
-#include "modara/cli_usage.h"
-#include "modara/midi_recorder.h"
+#include "modara/screen/application.h"
+#include "modara/cli/cli.h"
+#include "modara/cli/cli_args.h"
+#include "modara/cli/cli_usage.h"
+#include "modara/playback/midi_recorder.h"
 #include "platform/platform.h"
 #include "platform/program_entry.h"
 #include "platform/sound/sound_devices.h"

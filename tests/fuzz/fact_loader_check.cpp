@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_checks.h"
-#include "modara/catalogue.h"
+#include "modara/catalogue/catalogue.h"
 #include "platform/facts/fact_loader.h"
 #include "platform/run_time_error.h"
 #include "ref/tdoms.h"

@@ -9,7 +9,7 @@
 
 #include "byte_reader.h"
 #include "fuzz_checks.h"
-#include "modara/application.h"
+#include "modara/screen/application.h"
 #include "platform/platform.h"
 #include "platform/program_entry.h"
 #include "platform/run_time_error.h"

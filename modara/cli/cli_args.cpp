@@ -1,0 +1,135 @@
+#include "modara/cli/cli_args.h"
+
+#include <array>
+
+namespace modara {
+
+namespace {
+
+struct CommandRow {
+  Command command;
+  std::string_view word;
+};
+
+constexpr std::array<CommandRow, 4> kCommands = {{
+    {Command::Show, "show"},
+    {Command::Find, "find"},
+    {Command::List, "list"},
+    {Command::Play, "play"},
+}};
+
+enum class Option { Data, Json, Ascii, Midi, Quiet, Low, Slow, Help, Version };
+
+struct OptionRow {
+  Option option;
+  std::string_view name;
+  bool takes_value;
+  std::array<bool, 4> accepted_by;  // show, find, list, play
+};
+
+constexpr std::array<OptionRow, 9> kOptions = {{
+    {Option::Data, "--data", true, {true, true, true, true}},
+    {Option::Json, "--json", false, {true, true, true, false}},
+    {Option::Ascii, "--ascii", false, {true, false, false, false}},
+    {Option::Midi, "--midi", true, {true, false, false, true}},
+    {Option::Quiet, "-q", false, {false, false, false, true}},
+    {Option::Low, "-l", false, {true, false, false, true}},
+    {Option::Slow, "-s", false, {true, false, false, true}},
+    {Option::Help, "--help", false, {true, true, true, true}},
+    {Option::Version, "--version", false, {true, true, true, true}},
+}};
+
+const OptionRow* option_named(std::string_view name) {
+  for (const OptionRow& row : kOptions) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+void apply(CliRequest& request, const OptionRow& row, std::string value) {
+  switch (row.option) {
+    case Option::Data:
+      request.data_dir = std::move(value);
+      break;
+    case Option::Json:
+      request.json = true;
+      break;
+    case Option::Ascii:
+      request.ascii = true;
+      break;
+    case Option::Midi:
+      request.midi = std::move(value);
+      break;
+    case Option::Quiet:
+    case Option::Low:
+    case Option::Slow:
+      request.tone_options.emplace_back(row.name);
+      break;
+    case Option::Help:
+      request.help = true;
+      break;
+    case Option::Version:
+      request.version = true;
+      break;
+  }
+}
+
+}  // namespace
+
+std::optional<Command> command_named(std::string_view word) {
+  for (const CommandRow& row : kCommands) {
+    if (row.word == word) return row.command;
+  }
+  return std::nullopt;
+}
+
+std::string_view command_word(Command command) { return kCommands[static_cast<std::size_t>(command)].word; }
+
+ParsedArgs parse_cli_args(const std::vector<std::string>& args) {
+  ParsedArgs parsed;
+  if (args.empty() || !command_named(args.front())) {
+    parsed.error = "no subcommand (show, find, list or play)";
+    return parsed;
+  }
+  CliRequest request;
+  request.command = *command_named(args.front());
+  const std::string prefix = "modara " + args.front() + ": ";
+  const auto index = static_cast<std::size_t>(request.command);
+
+  bool operands_only = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (operands_only || arg.empty() || arg.front() != '-' || arg == "-") {
+      request.operands.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      operands_only = true;
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    const OptionRow* row = option_named(name);
+    if (!row || !row->accepted_by[index] || (equals != std::string::npos && !row->takes_value)) {
+      parsed.error = prefix + "unknown option " + arg + " (modara " + args.front() + " --help lists them)";
+      return parsed;
+    }
+    std::string value;
+    if (row->takes_value) {
+      if (equals != std::string::npos) {
+        value = arg.substr(equals + 1);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      }
+      if (value.empty()) {
+        parsed.error = prefix + name + (row->option == Option::Data ? " needs a folder" : " needs a file name");
+        return parsed;
+      }
+    }
+    apply(request, *row, std::move(value));
+  }
+  parsed.request = std::move(request);
+  return parsed;
+}
+
+}  // namespace modara

@@ -1,0 +1,119 @@
+#include "modara/cli/cli_item.h"
+
+#include "modara/cli/cli_devices.h"
+#include "modara/cli/cli_text.h"
+#include "modara/playback/midi_recorder.h"
+#include "modara/catalogue/name_match.h"
+#include "modara/theory/notes.h"
+#include "modara/playback/performance.h"
+#include "platform/platform.h"
+
+namespace modara {
+
+namespace {
+
+constexpr std::size_t kNamesInMessage = 8;
+
+std::string prefix(const CliRequest& request) { return "modara " + std::string(command_word(request.command)) + ": "; }
+
+std::string all_key_spellings() {
+  std::string text;
+  for (int key = 1; key <= kKeyCount; ++key) {
+    for (SpelledNote root : key_spellings(key)) text += (text.empty() ? "" : ", ") + note_text(root);
+  }
+  return text;
+}
+
+// "Major, Major 6th, Major 7th" and ", ..." when there are more than a message can hold.
+std::string name_list(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < kNamesInMessage; ++i) text += (i ? ", " : "") + utf8_of(names[i]);
+  if (names.size() > kNamesInMessage) text += ", ...";
+  return text;
+}
+
+void report_match(const CliRequest& request, ItemKind kind, const std::string& query, const NameMatch& match,
+                  std::ostream& err) {
+  if (match.outcome == NameMatch::Outcome::Ambiguous) {
+    err << prefix(request) << '"' << query << "\" could be any of " << match.choices.size() << ' ' << kind_plural(kind)
+        << ": " << name_list(match.choices) << '\n';
+  } else if (match.choices.empty()) {
+    err << prefix(request) << "no " << kind_word(kind) << " named \"" << query << "\": the catalogue has none\n";
+  } else {
+    err << prefix(request) << "no " << kind_word(kind) << " named \"" << query
+        << "\"; closest: " << name_list(match.choices) << '\n';
+  }
+}
+
+}  // namespace
+
+std::string catalogue_path(const CliRequest& request, ItemKind kind) {
+  const std::string file(kind_option(kind).catalogue_file);
+  if (request.data_dir.empty()) return file;
+  return request.data_dir.back() == '/' ? request.data_dir + file : request.data_dir + "/" + file;
+}
+
+std::optional<ItemKind> kind_operand(const CliRequest& request, const std::string& word, std::ostream& err) {
+  std::optional<ItemKind> kind = kind_named(word);
+  if (!kind) err << prefix(request) << "unknown kind \"" << word << "\" (kinds: " << kind_words() << ")\n";
+  return kind;
+}
+
+std::optional<ChosenItem> choose_item(const CliRequest& request, std::ostream& err) {
+  const std::vector<std::string>& operands = request.operands;
+  if (operands.size() < 2 || operands.size() > 3) {
+    err << prefix(request) << "expected KIND NAME [KEY], got " << operands.size()
+        << " argument(s); put a name with blanks in quotes\n";
+    return std::nullopt;
+  }
+  const std::optional<ItemKind> kind = kind_operand(request, operands[0], err);
+  if (!kind) return std::nullopt;
+  std::optional<KeyChoice> key;
+  if (operands.size() == 3) {
+    key = parse_key(operands[2]);
+    if (!key) {
+      err << prefix(request) << "unknown key \"" << operands[2] << "\" (keys: " << all_key_spellings() << ")\n";
+      return std::nullopt;
+    }
+  }
+
+  Catalogue catalogue;
+  catalogue.load(catalogue_path(request, *kind));
+  const NameMatch match = match_name(operands[1], catalogue.item_names());
+  if (match.outcome != NameMatch::Outcome::Found) {
+    report_match(request, *kind, operands[1], match, err);
+    return std::nullopt;
+  }
+  ChosenItem item{*kind, match.name, catalogue.item_degrees(match.name).front(), {}};
+  for (const KeyChoice& choice : chosen_keys(key)) {
+    item.keys.push_back(item_in_key(item.kind, item.name, item.degrees, choice));
+  }
+  return item;
+}
+
+void perform_keys(platform::Platform& platform, const ChosenItem& item, bool gaps,
+                  const PerformanceListener& listener) {
+  for (std::size_t k = 0; k < item.keys.size(); ++k) {
+    if (k > 0 && gaps) platform.pause(kNoteLength);
+    listener.key_begins(k);
+    perform(platform, item.degrees, item.keys[k].key, [&](std::size_t i) { listener.note_begins(k, i); });
+  }
+}
+
+void write_requested_midi(const CliRequest& request, const ChosenItem& item) {
+  if (!request.midi) return;
+  // The file holds the notes whether or not they are heard.
+  std::vector<std::string> options;
+  for (const std::string& option : request.tone_options) {
+    if (option != "-q") options.push_back(option);
+  }
+  const std::vector<MidiNote> notes = record_notes([&](platform::Speaker& speaker, platform::Clock& clock) {
+    NoDisplay display;
+    NoKeyboard keyboard;
+    platform::Platform platform(platform::Devices{display, keyboard, speaker, clock}, options);
+    perform_keys(platform, item, true);
+  });
+  write_midi_file(*request.midi, notes);
+}
+
+}  // namespace modara

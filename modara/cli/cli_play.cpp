@@ -1,0 +1,40 @@
+// modara play KIND NAME [KEY]: the item sounded as the full-screen program plays it, each
+// note printed as it sounds.
+#include <algorithm>
+
+#include "modara/cli/cli_commands.h"
+#include "modara/cli/cli_devices.h"
+#include "modara/cli/cli_item.h"
+#include "modara/cli/cli_style.h"
+#include "modara/cli/cli_text.h"
+#include "platform/platform.h"
+
+namespace modara {
+
+int run_play(const CliRequest& request, CliContext& context) {
+  const std::optional<ChosenItem> item = choose_item(request, context.err);
+  if (!item) return kBadInputExit;
+  write_requested_midi(request, *item);
+
+  const Style style(context.colour);
+  platform::SoundDevices sound = context.open_sound();
+  NoDisplay display;
+  NoKeyboard keyboard;
+  // Only the tone options reach the tone path, so a name holding "-q" silences nothing.
+  platform::Platform platform(platform::Devices{display, keyboard, *sound.speaker, *sound.clock}, request.tone_options);
+  const bool quiet =
+      std::find(request.tone_options.begin(), request.tone_options.end(), "-q") != request.tone_options.end();
+  PerformanceListener listener;
+  listener.key_begins = [&](std::size_t k) {
+    context.out << (k > 0 ? "\n" : "") << style.heading(utf8_of(item->keys[k].heading)) << '\n' << std::flush;
+  };
+  listener.note_begins = [&](std::size_t k, std::size_t i) {
+    context.out << (i > 0 ? " " : "") << item->keys[k].cells[i].note.value_or("-") << std::flush;
+  };
+  perform_keys(platform, *item, !quiet, listener);
+  if (!item->keys.empty()) context.out << '\n';
+  context.out << std::flush;
+  return 0;
+}
+
+}  // namespace modara

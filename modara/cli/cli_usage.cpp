@@ -1,0 +1,90 @@
+#include "modara/cli/cli_usage.h"
+
+#include <array>
+
+#include "ref/copyrite.h"
+
+namespace modara {
+
+namespace {
+
+constexpr std::string_view kProgram =
+    "Usage: modara [-q] [-l] [-s]\n"
+    "       modara show KIND NAME [KEY] [--data DIR] [--json] [--ascii] [--midi FILE] [-l] [-s]\n"
+    "       modara find NOTE... [--data DIR] [--json]\n"
+    "       modara list KIND [--data DIR] [--json]\n"
+    "       modara play KIND NAME [KEY] [--data DIR] [--midi FILE] [-q] [-l] [-s]\n"
+    "A keyboard-driven music-theory reference: scales, chords, riffs and songs in every key.\n"
+    "\n"
+    "Without a subcommand the program runs full screen. It reads scales.dat, chords.dat,\n"
+    "riffs.dat and songs.dat from the current folder and writes the matching .prt print\n"
+    "files there.\n"
+    "  -q         quiet: no sound\n"
+    "  -l         low: every note an octave lower\n"
+    "  -s         slow: every note twice as long\n"
+    "  --help     show this text and exit (modara COMMAND --help for one subcommand)\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Subcommands, on the same catalogues:\n"
+    "  show   an item in one key or all twelve: its notes as musicians spell them, the\n"
+    "         interval names, the degree numbers and a keyboard picture\n"
+    "  find   the chords made of exactly these notes and the scales that hold them all\n"
+    "  list   every item of a catalogue with its tag\n"
+    "  play   sound an item, printing each note as it sounds\n"
+    "KIND is scale, chord, riff or song. NAME is an item's name in any case, or the start of\n"
+    "one. KEY is C, C#, Db, C#/Db, ... in any case.\n"
+    "\n"
+    "Environment: MODARA_WAV=FILE records the sound into FILE (a WAV file) instead of playing it;\n"
+    "MODARA_MIDI=FILE records every note the full-screen program plays into FILE (a MIDI file);\n"
+    "NO_COLOR (not empty) turns off the subcommands' colours.\n";
+
+constexpr std::array<std::string_view, 4> kCommands = {
+    "Usage: modara show KIND NAME [KEY] [options]\n"
+    "Shows a catalogue item in KEY, or in all twelve keys: the heading, the notes as\n"
+    "musicians spell them, the interval names, the catalogue's degree numbers and, for\n"
+    "scales and chords, a picture of a two-octave keyboard with the notes marked.\n"
+    "  KIND          scale, chord, riff or song (read from scales.dat, chords.dat, ...)\n"
+    "  NAME          the item's name in any case, or the start of just one name\n"
+    "  KEY           C, C#, Db, C#/Db, D, ... in any case; C# or Db is spelled from that\n"
+    "                name, C#/Db (or no key) from whichever needs fewer sharps and flats\n"
+    "  --data DIR    read the catalogue from DIR instead of the current folder\n"
+    "  --json        one JSON object per key, one per line\n"
+    "  --ascii       draw the keyboard in plain ASCII\n"
+    "  --midi FILE   also write the notes as the program plays them into FILE, a MIDI file\n"
+    "  -l, -s        for the MIDI file: an octave lower, twice as long\n",
+
+    "Usage: modara find NOTE NOTE... [options]\n"
+    "Names the chords made of exactly these notes, rooted on any of them (the first note is\n"
+    "the bass: E G C gives C Major / E), then lists the scales in every key that hold all of\n"
+    "them, those with the fewest other notes first.\n"
+    "  NOTE          a letter A to G in any case, then up to two # or b: C, f#, Bb, e#\n"
+    "  --data DIR    read chords.dat and scales.dat from DIR instead of the current folder\n"
+    "  --json        the answer as one JSON object\n",
+
+    "Usage: modara list KIND [options]\n"
+    "Lists every item of a catalogue with its tag, one per line, in catalogue order.\n"
+    "  KIND          scale, chord, riff or song\n"
+    "  --data DIR    read the catalogue from DIR instead of the current folder\n"
+    "  --json        one JSON object per item, one per line\n",
+
+    "Usage: modara play KIND NAME [KEY] [options]\n"
+    "Sounds a catalogue item in KEY, or in all twelve keys one after the other, as the\n"
+    "full-screen program plays it, printing each note as it sounds.\n"
+    "  KIND, NAME, KEY  as for modara show\n"
+    "  --data DIR    read the catalogue from DIR instead of the current folder\n"
+    "  --midi FILE   also write the notes into FILE, a MIDI file\n"
+    "  -q            quiet: no sound (the MIDI file is written all the same)\n"
+    "  -l            low: every note an octave lower\n"
+    "  -s            slow: every note twice as long\n"
+    "MODARA_WAV=FILE records the sound into FILE instead of playing it.\n",
+};
+
+}  // namespace
+
+std::string_view program_usage() { return kProgram; }
+
+std::string_view command_usage(Command command) { return kCommands[static_cast<std::size_t>(command)]; }
+
+std::string version_text() { return std::string(ref::kProductName) + " " + ref::version_line() + "\n"; }
+
+}  // namespace modara

@@ -1,0 +1,21 @@
+#pragma once
+// Sounding one degree list in one key: the loop the results window and the command line
+// share, so that both play exactly the same tones.
+#include <cstddef>
+#include <functional>
+
+#include "modara/catalogue/catalogue.h"
+
+namespace platform {
+class Platform;
+}
+
+namespace modara {
+
+// Plays `degrees` in `key` through play_tone: a rest as a silent note of the usual length,
+// any other degree as its note. Stops at the first degree that has no note in `key`.
+// `before_each` is called with the index of each degree just before it sounds.
+void perform(platform::Platform& platform, const Degrees& degrees, int key,
+             const std::function<void(std::size_t index)>& before_each);
+
+}  // namespace modara

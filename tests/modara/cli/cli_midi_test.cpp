@@ -1,0 +1,186 @@
+// MIDI export: the notes as the program plays them, read back from the file; the
+// recording of the full-screen program, valid after every note; and modara play.
+#include <gtest/gtest.h>
+
+#include "modara/cli/cli_fixture.h"
+#include "modara/cli/midi_reader.h"
+#include "modara/playback/midi_recorder.h"
+#include "platform/caught_error.h"
+#include "modara/screen/session_fixture.h"
+
+namespace {
+
+using modara::testing::Cli;
+using modara::testing::kEnter;
+using modara::testing::kEsc;
+using modara::testing::read_midi;
+using modara::testing::ReadMidi;
+using modara::testing::ReadNote;
+
+constexpr int kTicksPerNote = 180;  // 0.18 s at a millisecond a tick
+
+// Notes of `keys`, one after another from `start`, each `length` ticks.
+std::vector<ReadNote> in_a_row(const std::vector<int>& keys, std::int64_t start = 0, int length = kTicksPerNote) {
+  std::vector<ReadNote> notes;
+  for (int key : keys) {
+    notes.push_back(ReadNote{key, start, start + length, 100});
+    start += length;
+  }
+  return notes;
+}
+
+class Midi : public Cli {
+ protected:
+  // The notes of the MIDI file written; a file that does not read back fails the test.
+  std::vector<ReadNote> midi_notes() const {
+    const std::optional<ReadMidi> midi = midi_file();
+    EXPECT_TRUE(midi) << "out.mid is not a valid MIDI file";
+    return midi ? midi->notes : std::vector<ReadNote>{};
+  }
+  std::optional<ReadMidi> midi_file() const { return read_midi(folder.read("out.mid")); }
+  bool midi_written() const { return std::filesystem::exists(folder.path("out.mid")); }
+  std::string midi_path() const { return folder.path("out.mid"); }
+};
+
+TEST_F(Midi, ShowWritesTheNotesAsTheyArePlayed) {
+  ASSERT_EQ(run({"show", "scale", "Major", "D", "--midi", midi_path()}), 0) << errors();
+  const std::optional<ReadMidi> midi = midi_file();
+  ASSERT_TRUE(midi);
+  EXPECT_EQ(midi->format, 0);
+  EXPECT_EQ(midi->tracks, 1);
+  EXPECT_EQ(midi->division, 360);  // ticks a quarter note
+  EXPECT_EQ(midi->tempo, 360000);  // so a tick is a millisecond, a note an eighth
+  EXPECT_EQ(midi->program, 80);    // the square-wave lead: the speaker's sound
+  // D above middle C on the ladder is MIDI note 74.
+  EXPECT_EQ(midi->notes, in_a_row({74, 76, 78, 79, 81, 83, 85, 86}));
+  EXPECT_NE(output().find("Major scale of D"), std::string::npos);
+}
+
+TEST_F(Midi, LowAndSlowAsThePlayerHasThem) {
+  ASSERT_EQ(run({"show", "chord", "Major", "C", "--midi", midi_path(), "-l"}), 0);
+  EXPECT_EQ(midi_notes(), in_a_row({60, 64, 67}));
+  ASSERT_EQ(run({"show", "chord", "Major", "C", "--midi=" + midi_path(), "-s"}), 0);
+  EXPECT_EQ(midi_notes(), in_a_row({72, 76, 79}, 0, 2 * kTicksPerNote));
+  // As on the command tail of the full-screen program, only the first of -l and -s counts.
+  ASSERT_EQ(run({"show", "chord", "Major", "C", "--midi", midi_path(), "-s", "-l"}), 0);
+  EXPECT_EQ(midi_notes(), in_a_row({60, 64, 67}));
+}
+
+TEST_F(Midi, RestsAndSilentNotesAreGapsAndKeysFollowOneAnother) {
+  ASSERT_EQ(run({"show", "song", "Little Tune", "C", "--midi", midi_path()}), 0);
+  // C, a rest, E, the silent "Bad" marker, G.
+  EXPECT_EQ(midi_notes(), (std::vector<ReadNote>{{72, 0, 180, 100}, {76, 360, 540, 100}, {79, 720, 900, 100}}));
+
+  ASSERT_EQ(run({"show", "song", "Tiny", "--midi", midi_path()}), 0);
+  const std::vector<ReadNote> notes = midi_notes();
+  ASSERT_EQ(notes.size(), 24u);
+  for (std::size_t key = 0; key < 12; ++key) {
+    // Two notes a key, and a note's length of silence before the next key.
+    const std::int64_t start = static_cast<std::int64_t>(key) * 3 * kTicksPerNote;
+    EXPECT_EQ(notes[2 * key].on, start);
+    EXPECT_EQ(notes[2 * key].key, 79 + static_cast<int>(key));
+    EXPECT_EQ(notes[2 * key + 1].on, start + kTicksPerNote);
+  }
+}
+
+TEST_F(Midi, NothingIsWrittenBeforeTheArgumentsAreKnownGood) {
+  const std::vector<std::vector<std::string>> bad = {{"show", "scale", "Nothing", "C"},
+                                                     {"show", "scale", "Major", "H"},
+                                                     {"show", "scales", "Major"},
+                                                     {"play", "scale", "Ma"},
+                                                     {"show", "scale", "Major", "--bad"}};
+  for (std::vector<std::string> args : bad) {
+    args.insert(args.end(), {"--midi", midi_path()});
+    EXPECT_EQ(run(args), 2) << args[2];
+    EXPECT_FALSE(midi_written()) << args[2];
+  }
+  std::filesystem::remove(folder.path("scales.dat"));
+  EXPECT_EQ(error_number_of([&] { run({"show", "scale", "Major", "--midi", midi_path()}); }), 1101);
+  EXPECT_FALSE(midi_written());
+}
+
+TEST_F(Midi, AFileThatCannotBeCreatedIsARunTimeError) {
+  const std::optional<platform::RunTimeError> e = caught_error([&] {
+    run({"show", "scale", "Major", "--midi", folder.path("no/such/folder.mid")});
+  });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->number(), 1105);
+  EXPECT_NE(std::string(e->what()).find("folder.mid"), std::string::npos);
+}
+
+TEST_F(Midi, TheRecordingIsCompleteAfterEveryNote) {
+  platform::VirtualClock inner_clock;
+  platform::RecordingSpeaker inner_speaker(inner_clock);
+  modara::MidiRecording recording(midi_path(), inner_speaker, inner_clock);
+  std::optional<ReadMidi> empty = midi_file();
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->notes.empty());
+
+  recording.clock().pause(18);
+  recording.speaker().tone(523, 18);
+  EXPECT_EQ(midi_notes(), in_a_row({72}, 180));
+  recording.speaker().tone(32767, 18);  // silent: a gap
+  recording.speaker().tone(262, 36);
+  EXPECT_EQ(midi_notes(), (std::vector<ReadNote>{{72, 180, 360, 100}, {60, 540, 900, 100}}));
+  // Everything went on to the devices behind the recording.
+  EXPECT_EQ(inner_speaker.tones().size(), 3u);
+  EXPECT_EQ(inner_clock.now(), 18 + 18 + 18 + 36);
+}
+
+using Play = Midi;
+
+TEST_F(Play, SoundsTheNotesAndPrintsEachAsItSounds) {
+  ASSERT_EQ(run({"play", "scale", "Major", "d"}), 0) << errors();
+  EXPECT_EQ(output(), "Major scale of D\nD E F# G A B C# D\n");
+  std::vector<int> hz;
+  for (const platform::RecordedTone& tone : speaker.tones()) hz.push_back(tone.hz);
+  EXPECT_EQ(hz, (std::vector<int>{587, 659, 741, 783, 880, 987, 1110, 1174}));
+  EXPECT_EQ(clock.now(), 8 * 18);
+}
+
+TEST_F(Play, TheToneOptionsApplyAndANameHoldingThemDoesNot) {
+  folder.write("songs.dat", "scale(\"Rock-quiet-low\",[1,0,5])\n");
+  ASSERT_EQ(run({"play", "song", "rock-quiet-low", "C"}), 0) << errors();
+  EXPECT_EQ(speaker.tones(), (std::vector<platform::RecordedTone>{{523, 18, 0}, {32767, 18, 18}, {783, 18, 36}}));
+  EXPECT_EQ(output(), "Rock-quiet-low in key of C\nC - G\n");
+  speaker.clear();
+  ASSERT_EQ(run({"play", "song", "rock", "C", "-l"}), 0);
+  EXPECT_EQ(speaker.tones().front(), (platform::RecordedTone{262, 18, 54}));
+  speaker.clear();
+  ASSERT_EQ(run({"play", "song", "rock", "C", "-q", "--midi", midi_path()}), 0);
+  EXPECT_TRUE(speaker.tones().empty());
+  EXPECT_EQ(output(), "Rock-quiet-low in key of C\nC - G\n");
+  // The MIDI file holds the notes all the same.
+  EXPECT_EQ(midi_notes(), (std::vector<ReadNote>{{72, 0, 180, 100}, {79, 360, 540, 100}}));
+}
+
+TEST_F(Play, EveryKeyWithAGapBetween) {
+  ASSERT_EQ(run({"play", "song", "Tiny"}), 0);
+  EXPECT_EQ(speaker.tones().size(), 24u);
+  EXPECT_EQ(speaker.tones()[2].started_at, 3 * 18);
+  EXPECT_EQ(clock.now(), 12 * 2 * 18 + 11 * 18);
+  EXPECT_NE(output().find("Tiny in key of C\nG E\nTiny in key of C#/Db\nAb F\n"), std::string::npos) << output();
+}
+
+// The full-screen program with its speaker and clock behind a recording, as MODARA_MIDI
+// sets it up: everything it plays lands in the file, the pause before the notes a gap.
+class FullScreenRecording : public modara::testing::Session {};
+
+TEST_F(FullScreenRecording, RecordsEveryNoteItPlays) {
+  write_file("chords.dat", "scale(\"Major\",[1,3,5])\n");
+  const std::string path = (std::filesystem::current_path() / "session.mid").string();
+  modara::MidiRecording recording(path, dev.speaker, dev.clock);
+  platform::Devices devices{dev.display, dev.keyboard, recording.speaker(), recording.clock()};
+  down();                          // Chords
+  keys({kEnter, kEnter, kEnter});  // key C, item Major
+  keys({kEsc, kEsc, kEsc});
+  platform = std::make_unique<platform::Platform>(devices, std::vector<std::string>{"-l"});
+  modara::Application app(*platform);
+  ASSERT_EQ(app.run(), 0);
+  const std::optional<ReadMidi> midi = read_midi(read_file("session.mid"));
+  ASSERT_TRUE(midi);
+  EXPECT_EQ(midi->notes, in_a_row({60, 64, 67}, 180));
+  EXPECT_EQ(dev.speaker.tones().size(), 3u);
+}
+
+}  // namespace
