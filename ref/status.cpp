@@ -10,13 +10,15 @@ namespace ref {
 
 namespace {
 
-// Makes `window` active again; with no window noted the caller was on the plain screen,
-// which the window layer offers no way back to, so the status line stays active then.
-// Shifting back redraws the caller, and a caller on the bottom row (the formula line)
-// would cover the status line (window `status`) with its image: the status line is brought
-// forward once more, and the caller made active without a further redraw.
+// Makes `window` active again, or the plain screen when no window was: shifting back
+// raises the caller, and a caller on the bottom row (the formula line) would cover the
+// status line (window `status`), which is raised once more; the caller is then made active
+// without being raised over it.
 void shift_back(platform::WindowLayer& windows, std::optional<int> window, int status) {
-  if (!window) return;
+  if (!window) {
+    windows.go_to_plain_screen();
+    return;
+  }
   windows.shift(*window);
   windows.shift(status);
   windows.go_to(*window);

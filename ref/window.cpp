@@ -157,7 +157,7 @@ void window_use(platform::Platform& platform, Databases& databases, std::string_
   load_if_needed(platform, databases);
   const platform::WindowParams params = window_def_lookup(platform, databases, name);
   if (platform.windows().exists(params.number)) {
-    platform.windows().go_to(params.number);
+    platform.windows().shift(params.number);
   } else {
     open_adjusted(platform, params);
   }

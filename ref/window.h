@@ -63,8 +63,8 @@ platform::ScreenSize screen_adjust(const platform::Platform& platform, int heigh
 // Opens the named window on top of the others, also when one with its number is open, and
 // leaves it active. Geometry the screen cannot hold is the window layer's error 1201.
 void window_make(platform::Platform& platform, Databases& databases, std::string_view name);
-// Makes the named window active without redrawing it when its number is open; otherwise
-// opens it as window_make does.
+// Brings the named window to the front, redrawn whole and active, when its number is open;
+// otherwise opens it as window_make does.
 void window_use(platform::Platform& platform, Databases& databases, std::string_view name);
 // Removes the newest window with the named window's number, putting back the screen under
 // it; nothing happens when none is open.

@@ -27,21 +27,10 @@ bool in_box(const WindowParams& p, int row, int col) {
   return row >= p.row && row < p.row + p.height && col >= p.col && col < p.col + p.width;
 }
 
-// Where the screen cell at `row`, `col` lies in a box's saved cells, row by row.
+// Where the screen cell at `row`, `col` lies in a box's picture, row by row.
 std::size_t box_index(const WindowParams& p, int row, int col) {
   return static_cast<std::size_t>(row - p.row) * static_cast<std::size_t>(p.width) +
          static_cast<std::size_t>(col - p.col);
-}
-
-// What `at` gives for each cell of a box, row by row.
-template <typename T, typename At>
-std::vector<T> copy_box(const WindowParams& p, At at) {
-  std::vector<T> cells;
-  cells.reserve(static_cast<std::size_t>(p.height) * static_cast<std::size_t>(p.width));
-  for (int r = p.row; r < p.row + p.height; ++r) {
-    for (int c = p.col; c < p.col + p.width; ++c) cells.push_back(at(r, c));
-  }
-  return cells;
 }
 
 }  // namespace
@@ -55,6 +44,7 @@ WindowLayer::WindowLayer(ScreenSize size)
     : screen_(size), owners_(static_cast<std::size_t>(size.rows) * static_cast<std::size_t>(size.cols), 0) {
   plain_.params = WindowParams{0, kPlainAttr, 0, "", 0, 0, size.rows, size.cols, true, kCentredTitle,
                                kSingleBorder};
+  plain_.picture.assign(owners_.size(), Cell{' ', kPlainAttr});
   screen_.fill(Cell{' ', kPlainAttr});
 }
 
@@ -62,7 +52,21 @@ WindowLayer::WindowLayer(ScreenSize size)
 
 std::optional<std::size_t> WindowLayer::find(int number) const {
   for (std::size_t i = stack_.size(); i-- > 0;) {
-    if (stack_[i].params.number == number) return i;
+    if (!stack_[i].left_behind && stack_[i].params.number == number) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> WindowLayer::index_of(Owner id) const {
+  for (std::size_t i = 0; i < stack_.size(); ++i) {
+    if (stack_[i].id == id) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> WindowLayer::beneath(std::size_t index) const {
+  for (std::size_t i = index; i-- > 0;) {
+    if (!stack_[i].left_behind) return i;
   }
   return std::nullopt;
 }
@@ -73,15 +77,22 @@ void WindowLayer::check_number(int number) const {
   }
 }
 
-WindowLayer::Window& WindowLayer::active_window() { return active_ ? stack_[*active_] : plain_; }
+WindowLayer::Window& WindowLayer::active_window() {
+  return active_ ? stack_[*index_of(*active_)] : plain_;
+}
 
 const WindowLayer::Window& WindowLayer::active_window() const {
-  return active_ ? stack_[*active_] : plain_;
+  return active_ ? stack_[*index_of(*active_)] : plain_;
 }
 
 std::optional<int> WindowLayer::active() const {
   if (!active_) return std::nullopt;
-  return stack_[*active_].params.number;
+  return active_window().params.number;
+}
+
+std::size_t WindowLayer::open_count() const {
+  return static_cast<std::size_t>(
+      std::count_if(stack_.begin(), stack_.end(), [](const Window& w) { return !w.left_behind; }));
 }
 
 bool WindowLayer::exists(int number) const { return find(number).has_value(); }
@@ -106,22 +117,24 @@ void WindowLayer::open(const WindowParams& params) {
              std::to_string(screen_.rows()) + "x" + std::to_string(screen_.cols()) + " screen" +
              (framed(params) ? " (a framed window needs at least 3 rows and 3 columns)" : ""));
   }
-  if (stack_.size() >= static_cast<std::size_t>(kMaxWindows)) {
+  if (open_count() >= static_cast<std::size_t>(kMaxWindows)) {
     fail(error::kTooManyWindows, "window " + std::to_string(params.number) + " would be the " +
                                      std::to_string(kMaxWindows + 1) + "th open window");
   }
   Window w;
   w.params = params;
   w.id = next_id_++;
-  w.under = save_box(params);
-  w.under_owners = save_owners(params);
-  stack_.push_back(std::move(w));
-  active_ = stack_.size() - 1;
-  Window& opened = stack_.back();
-  if (framed(params)) draw_frame(opened);
-  if (params.clear) {
-    scroll_window(opened, interior().size.rows, 0);
+  // An uncleared window starts as what the screen shows under it.
+  w.picture.reserve(static_cast<std::size_t>(params.height) * static_cast<std::size_t>(params.width));
+  for (int r = params.row; r < params.row + params.height; ++r) {
+    for (int c = params.col; c < params.col + params.width; ++c) w.picture.push_back(screen_.at(r, c));
   }
+  stack_.push_back(std::move(w));
+  Window& opened = stack_.back();
+  active_ = opened.id;
+  raise(opened);
+  if (framed(params)) draw_frame(opened);
+  if (params.clear) scroll_window(opened, interior_of(params).size.rows, 0);
   opened.cursor = {0, 0};
 }
 
@@ -135,19 +148,19 @@ void WindowLayer::shift(int number) {
   check_number(number);
   std::optional<std::size_t> target = find(number);
   if (!target) fail(error::kBadWindowNumber, "shift to window " + std::to_string(number) + ", which is not open");
-  if (active_ == target) return;
-  if (active_) stack_[*active_].image = save_box(stack_[*active_].params);
   Window& w = stack_[*target];
-  if (w.image) restore_image(w);
-  active_ = target;
+  active_ = w.id;
+  raise(w);
 }
 
 void WindowLayer::go_to(int number) {
   check_number(number);
   std::optional<std::size_t> target = find(number);
   if (!target) fail(error::kBadWindowNumber, "go to window " + std::to_string(number) + ", which is not open");
-  active_ = target;
+  active_ = stack_[*target].id;
 }
+
+void WindowLayer::go_to_plain_screen() { active_.reset(); }
 
 void WindowLayer::remove(int number, bool refresh) {
   if (number < kFirstWindowNumber || number > kLastWindowNumber) {
@@ -155,31 +168,79 @@ void WindowLayer::remove(int number, bool refresh) {
   }
   std::optional<std::size_t> index = find(number);
   if (!index) return;
-  take_off_screen(*index, refresh);
-  stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(*index));
-  if (!active_) return;
-  if (*active_ == *index) {
+  if (active_ == stack_[*index].id) {
     // The window beneath the removed one takes over.
-    active_ = *index == 0 ? std::nullopt : std::optional<std::size_t>(*index - 1);
-  } else if (*active_ > *index) {
-    --*active_;
+    const std::optional<std::size_t> under = beneath(*index);
+    active_ = under ? std::optional<Owner>(stack_[*under].id) : std::nullopt;
+  }
+  if (refresh) {
+    erase(*index);
+  } else {
+    stack_[*index].left_behind = true;
   }
 }
 
 void WindowLayer::remove_active() {
   if (!active_) return;
-  std::size_t index = *active_;
-  take_off_screen(index, true);
-  stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(index));
-  active_ = index == 0 ? std::nullopt : std::optional<std::size_t>(index - 1);
+  const std::size_t index = *index_of(*active_);
+  const std::optional<std::size_t> under = beneath(index);
+  active_ = under ? std::optional<Owner>(stack_[*under].id) : std::nullopt;
+  erase(index);
 }
 
 void WindowLayer::remove_all() {
   stack_.clear();
   active_.reset();
+  std::fill(plain_.picture.begin(), plain_.picture.end(), Cell{' ', kPlainAttr});
   screen_.fill(Cell{' ', kPlainAttr});
   std::fill(owners_.begin(), owners_.end(), 0);
   plain_.cursor = {0, 0};
+}
+
+void WindowLayer::erase(std::size_t index) {
+  const Window gone = std::move(stack_[index]);
+  stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(index));
+  take_off_screen(gone);
+}
+
+// --- painting order --------------------------------------------------------------------
+
+void WindowLayer::raise(Window& w) {
+  w.raised = next_raise_++;
+  const WindowParams& p = w.params;
+  std::size_t i = 0;
+  for (int r = p.row; r < p.row + p.height; ++r) {
+    for (int c = p.col; c < p.col + p.width; ++c) {
+      screen_.at(r, c) = w.picture[i++];
+      owners_[cell_index(r, c)] = w.id;
+    }
+  }
+}
+
+// Where the window that went showed, the highest-raised picture left there shows now, or
+// the plain screen.
+void WindowLayer::take_off_screen(const Window& gone) {
+  const WindowParams& p = gone.params;
+  for (int r = p.row; r < p.row + p.height; ++r) {
+    for (int c = p.col; c < p.col + p.width; ++c) {
+      const std::size_t at = cell_index(r, c);
+      if (owners_[at] != gone.id) continue;
+      const Window* top = &plain_;
+      for (const Window& w : stack_) {
+        if (w.raised > top->raised && in_box(w.params, r, c)) top = &w;
+      }
+      owners_[at] = top->id;
+      screen_.at(r, c) = top->picture[box_index(top->params, r, c)];
+    }
+  }
+}
+
+Cell& WindowLayer::picture_at(Window& w, int row, int col) { return w.picture[box_index(w.params, row, col)]; }
+
+void WindowLayer::set_cell(Window& w, int row, int col, Cell cell) {
+  picture_at(w, row, col) = cell;
+  const std::size_t at = cell_index(row, col);
+  if (owners_[at] == w.id) screen_.at(row, col) = cell;
 }
 
 // --- frame -----------------------------------------------------------------------------
@@ -199,14 +260,14 @@ void WindowLayer::reframe(int frame_attr, std::string title, int title_pos, cons
   draw_frame(w);
 }
 
-void WindowLayer::draw_frame(const Window& w) {
+void WindowLayer::draw_frame(Window& w) {
   const WindowParams& p = w.params;
   const auto attr = static_cast<std::uint8_t>(p.frame_attr);
   const int top = p.row;
   const int bottom = p.row + p.height - 1;
   const int left = p.col;
   const int right = p.col + p.width - 1;
-  auto set = [&](int r, int c, char ch) { paint(r, c, Cell{byte(ch), attr}, w.id); };
+  auto set = [&](int r, int c, char ch) { set_cell(w, r, c, Cell{byte(ch), attr}); };
   set(top, left, p.border[0]);
   set(top, right, p.border[1]);
   set(bottom, left, p.border[2]);
@@ -233,9 +294,9 @@ void WindowLayer::draw_frame(const Window& w) {
 
 // --- interior --------------------------------------------------------------------------
 
-void WindowLayer::put(const Window& w, int row, int col, std::uint8_t ch) {
+void WindowLayer::put(Window& w, int row, int col, std::uint8_t ch) {
   const Position origin = interior_of(w.params).origin;
-  paint(origin.row + row, origin.col + col, Cell{ch, static_cast<std::uint8_t>(w.params.screen_attr)}, w.id);
+  set_cell(w, origin.row + row, origin.col + col, Cell{ch, static_cast<std::uint8_t>(w.params.screen_attr)});
 }
 
 void WindowLayer::scroll_window(Window& w, int rows, int cols) {
@@ -254,13 +315,12 @@ void WindowLayer::scroll_window(Window& w, int rows, int cols) {
       const int from_r = r + rows;
       const int from_c = c + cols;
       if (from_r >= 0 && from_r < height && from_c >= 0 && from_c < width) {
-        moved[static_cast<std::size_t>(r * width + c)] = screen_.at(top + from_r, left + from_c);
+        moved[static_cast<std::size_t>(r * width + c)] = picture_at(w, top + from_r, left + from_c);
       }
     }
   }
   for (int r = 0; r < height; ++r) {
-    for (int c = 0; c < width; ++c) screen_.at(top + r, left + c) = moved[static_cast<std::size_t>(r * width + c)];
-    own(top + r, left, width, w.id);
+    for (int c = 0; c < width; ++c) set_cell(w, top + r, left + c, moved[static_cast<std::size_t>(r * width + c)]);
   }
 }
 
@@ -314,15 +374,14 @@ void WindowLayer::field(int row, int col, int len, std::string_view text) {
                                     std::to_string(in.size.rows) + "x" + std::to_string(in.size.cols) +
                                     " window");
   }
-  const Window& w = active_window();
+  Window& w = active_window();
   const int screen_row = in.origin.row + row;
   const int screen_col = in.origin.col + col;
   const auto attr = static_cast<std::uint8_t>(w.params.screen_attr);
   for (int i = 0; i < len; ++i) {
     const std::uint8_t ch = i < static_cast<int>(text.size()) ? byte(text[static_cast<std::size_t>(i)]) : ' ';
-    screen_.at(screen_row, screen_col + i) = Cell{ch, attr};
+    set_cell(w, screen_row, screen_col + i, Cell{ch, attr});
   }
-  own(screen_row, screen_col, len, w.id);
 }
 
 void WindowLayer::field_attr(int row, int col, int len, int attr) {
@@ -332,10 +391,14 @@ void WindowLayer::field_attr(int row, int col, int len, int attr) {
                                     std::to_string(row) + ", column " + std::to_string(col) +
                                     " lies outside the window");
   }
+  Window& w = active_window();
   const int screen_row = in.origin.row + row;
   const int screen_col = in.origin.col + col;
-  for (int i = 0; i < len; ++i) screen_.at(screen_row, screen_col + i).attr = static_cast<std::uint8_t>(attr);
-  own(screen_row, screen_col, len, active_window().id);
+  for (int i = 0; i < len; ++i) {
+    Cell cell = picture_at(w, screen_row, screen_col + i);
+    cell.attr = static_cast<std::uint8_t>(attr);
+    set_cell(w, screen_row, screen_col + i, cell);
+  }
 }
 
 void WindowLayer::set_cursor(int row, int col) {
@@ -360,68 +423,6 @@ Position WindowLayer::screen_cursor() const {
   const Position origin = interior().origin;
   const Position at = cursor();
   return {origin.row + at.row, origin.col + at.col};
-}
-
-// --- saved screen areas ----------------------------------------------------------------
-
-std::vector<Cell> WindowLayer::save_box(const WindowParams& p) const {
-  return copy_box<Cell>(p, [&](int r, int c) { return screen_.at(r, c); });
-}
-
-std::vector<WindowLayer::Owner> WindowLayer::save_owners(const WindowParams& p) const {
-  return copy_box<Owner>(p, [&](int r, int c) { return owners_[cell_index(r, c)]; });
-}
-
-void WindowLayer::restore_image(const Window& w) {
-  const WindowParams& p = w.params;
-  std::size_t i = 0;
-  for (int r = p.row; r < p.row + p.height; ++r) {
-    for (int c = p.col; c < p.col + p.width; ++c) paint(r, c, (*w.image)[i++], w.id);
-  }
-}
-
-// Takes the window stack_[index] off the screen, for its removal, cell by cell of its box.
-// Where a newer window saved this window's cell as what lay under it, that becomes what lay
-// under this one. Where this window is what shows, what lay under it comes back (with
-// `refresh`), or the newer window it was painted over, when that has an image to show.
-// Everywhere else the screen stays as it is.
-void WindowLayer::take_off_screen(std::size_t index, bool refresh) {
-  const Window& gone = stack_[index];
-  const WindowParams& p = gone.params;
-  std::size_t i = 0;
-  for (int r = p.row; r < p.row + p.height; ++r) {
-    for (int c = p.col; c < p.col + p.width; ++c, ++i) {
-      const Window* covered = nullptr;  // the newest newer window whose box holds the cell
-      for (std::size_t j = index + 1; j < stack_.size(); ++j) {
-        Window& newer = stack_[j];
-        if (!in_box(newer.params, r, c)) continue;
-        covered = &newer;
-        const std::size_t at = box_index(newer.params, r, c);
-        if (newer.under_owners[at] != gone.id) continue;
-        if (refresh) newer.under[at] = gone.under[i];
-        newer.under_owners[at] = gone.under_owners[i];
-      }
-      if (owner_at(r, c) != gone.id) continue;
-      if (!refresh) {
-        owner_at(r, c) = gone.under_owners[i];
-      } else if (covered != nullptr && covered->image) {
-        paint(r, c, (*covered->image)[box_index(covered->params, r, c)], covered->id);
-      } else {
-        paint(r, c, gone.under[i], gone.under_owners[i]);
-      }
-    }
-  }
-}
-
-void WindowLayer::paint(int row, int col, Cell cell, Owner owner) {
-  screen_.at(row, col) = cell;
-  owner_at(row, col) = owner;
-}
-
-WindowLayer::Owner& WindowLayer::owner_at(int row, int col) { return owners_[cell_index(row, col)]; }
-
-void WindowLayer::own(int row, int col, int len, Owner owner) {
-  std::fill_n(owners_.begin() + static_cast<std::ptrdiff_t>(cell_index(row, col)), len, owner);
 }
 
 std::size_t WindowLayer::cell_index(int row, int col) const {

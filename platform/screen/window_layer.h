@@ -2,17 +2,18 @@
 // The window layer: overlapping text windows painted onto one screen.
 //
 // Rules of the model:
-//  - Open windows form a stack in the order they were opened, at most 49. Shifting and
-//    going to a window never reorder it; "beneath" always means "opened earlier".
-//  - Every window paints straight onto the screen. When a window opens, the screen under
-//    its box is saved; when it goes, that saved screen is put back where the window itself
-//    is what shows. Every other open window stays on the screen as it is, and what lay under
-//    the window that went takes its place in theirs, to show when they go in turn.
-//  - Shifting away from the active window saves its image (what its box shows now). Shifting
-//    to a window repaints the image it had when it was last shifted away from, over whatever
-//    covers it; a window that was never shifted away from has no image and is not repainted.
-//    The window shifted to becomes active.
-//  - Going to a window makes it active and repaints nothing.
+//  - Every window keeps its own picture: the cells of its box, frame and interior. Writes,
+//    fields, clears, scrolls and frames change the picture of the window they are made to,
+//    and the screen wherever that window is the one that shows.
+//  - The screen is always the plain screen with every open window painted over it in
+//    painting order, the newest-raised last. Opening a window and shifting to it raise it
+//    to the top, redrawn whole; going to a window makes it active and raises nothing, so
+//    its writes show where nothing newer-raised covers it.
+//  - Open windows form a stack in the order they were opened, at most 49: lookups by number
+//    find the newest, and "beneath" always means "opened earlier", whatever was raised.
+//  - Removing a window with refresh takes its picture off the screen: what it covered shows
+//    again. Removing it without refresh leaves what it shows as it is: its picture stays
+//    where it was in the painting order, no longer a window, until every window goes.
 //  - Removing the active window makes the one beneath it active; with none left, the plain
 //    screen is active again.
 //  - Numbers run from 1 to 127 and may repeat; a lookup by number finds the newest.
@@ -82,16 +83,19 @@ class WindowLayer {
 
   // The number of the active window; nothing while the plain screen is active.
   std::optional<int> active() const;
-  std::size_t open_count() const { return stack_.size(); }
+  std::size_t open_count() const;
   bool exists(int number) const;
 
-  // Saves the active window's image, repaints the saved image of the newest window
-  // `number` (if it has one) and makes it active (1203 when not open).
+  // Raises the newest window `number` to the top, redrawn whole, and makes it active
+  // (1203 when not open).
   void shift(int number);
-  // Makes the newest window `number` active without repainting (1203 when not open).
+  // Makes the newest window `number` active without redrawing or raising it (1203 when not
+  // open).
   void go_to(int number);
-  // Removes the newest window `number`, putting back the screen under it when `refresh`
-  // (when not, what it shows stays on the screen).
+  // Makes the plain screen active, under every open window.
+  void go_to_plain_screen();
+  // Removes the newest window `number`, showing again what it covered when `refresh` (when
+  // not, what it shows stays on the screen).
   // A number that is not open is ignored; one outside 1..127 is error 1209.
   void remove(int number, bool refresh = true);
   // Removes the active window; the one beneath it becomes active.
@@ -132,44 +136,45 @@ class WindowLayer {
   Rectangle interior() const { return interior_of(active_window().params); }
 
  private:
-  // Which window painted a screen cell last: each window's own number for it, never reused;
-  // 0 for the plain screen.
+  // Which picture a screen cell shows: each window's own number for it, never reused; 0 for
+  // the plain screen.
   using Owner = std::uint32_t;
 
   struct Window {
     WindowParams params;
     Owner id = 0;
-    std::vector<Cell> under;                 // the screen under its box when it opened
-    std::vector<Owner> under_owners;         // and who had painted each of those cells
-    std::optional<std::vector<Cell>> image;  // its box when it was last shifted away from
+    std::uint64_t raised = 0;  // painting order: the highest shows
+    bool left_behind = false;  // removed without refresh: a picture, no longer a window
+    std::vector<Cell> picture;  // its box, row by row
     Position cursor;  // past the last column while a wrap waits for the next character
   };
 
   Window& active_window();
   const Window& active_window() const;
   std::optional<std::size_t> find(int number) const;  // index of the newest window `number`
+  std::optional<std::size_t> index_of(Owner id) const;
+  std::optional<std::size_t> beneath(std::size_t index) const;  // the open window opened before
   void check_number(int number) const;
 
-  std::vector<Cell> save_box(const WindowParams& p) const;
-  std::vector<Owner> save_owners(const WindowParams& p) const;
-  void restore_image(const Window& w);
-  void take_off_screen(std::size_t index, bool refresh);
-  void paint(int row, int col, Cell cell, Owner owner);
-  Owner& owner_at(int row, int col);
-  // Marks `len` cells of a row, from `row`, `col`, as painted by `owner`.
-  void own(int row, int col, int len, Owner owner);
+  void raise(Window& w);
+  void take_off_screen(const Window& gone);
+  void erase(std::size_t index);
+  // Sets a cell of `w`'s picture at a screen place, and the screen there if `w` shows there.
+  void set_cell(Window& w, int row, int col, Cell cell);
+  Cell& picture_at(Window& w, int row, int col);
   std::size_t cell_index(int row, int col) const;
-  void draw_frame(const Window& w);
-  void put(const Window& w, int row, int col, std::uint8_t ch);
+  void draw_frame(Window& w);
+  void put(Window& w, int row, int col, std::uint8_t ch);
   void scroll_window(Window& w, int rows, int cols);
   void write_char(Window& w, std::uint8_t ch);
 
   ScreenBuffer screen_;
   std::vector<Owner> owners_;  // for every cell of the screen
   Owner next_id_ = 1;
-  Window plain_;  // the plain screen, active while no window is
-  std::vector<Window> stack_;
-  std::optional<std::size_t> active_;  // index into stack_; nothing = the plain screen
+  std::uint64_t next_raise_ = 1;
+  Window plain_;  // the plain screen, active while no window is; it shows under every window
+  std::vector<Window> stack_;  // open windows and left-behind pictures, in the order opened
+  std::optional<Owner> active_;  // nothing = the plain screen
 };
 
 }  // namespace platform

@@ -198,6 +198,34 @@ TEST(WindowLayer, NewestWindowWithANumberIsFound) {
   EXPECT_EQ(row(w, 0, 0, 4), "old!");
 }
 
+// A window written to while another was active, or after a go_to, shows those writes when
+// it is shifted back to: what it shows is never a picture taken before them.
+TEST(WindowLayer, ShiftingBackShowsEveryWriteMadeToTheWindow) {
+  WindowLayer w;
+  w.open(10, 31, 30, "", 2, 2, 6, 20);
+  w.write("first ");
+  w.open(20, 48, 0, "", 24, 0, 1, 80);
+  w.shift(10);
+  w.shift(20);
+  w.go_to(10);
+  w.write("second");
+  w.go_to(20);
+  w.shift(10);
+  EXPECT_EQ(row(w, 3, 3, 12), "first second");
+}
+
+// Removing a window brought forward by go_to and written to leaves every newer window whole.
+TEST(WindowLayer, RemovingAnOlderWindowWrittenAfterAGoToLeavesTheNewerOneWhole) {
+  WindowLayer w;
+  w.open(10, 31, 30, "", 2, 2, 6, 20);
+  w.open(20, 48, 30, "", 2, 2, 6, 20);
+  const platform::ScreenBuffer newer = w.screen();
+  w.go_to(10);
+  w.write("older");
+  w.remove(10);
+  EXPECT_EQ(w.screen(), newer);
+}
+
 // A backdrop of 'o' over the whole screen, with windows opened on it that overlap.
 class OverlappingWindows : public testing::Test {
  protected:
@@ -265,7 +293,7 @@ TEST_F(OverlappingWindows, RemovingTheActiveWindowAfterAShiftToIt) {
   const platform::ScreenBuffer both = w.screen();
   const WindowParams twenty = params_of(20);
 
-  // Shifted to without an image: 10 is not repainted and 20 stays over it.
+  // Shifted to, 10 is raised over 20; once it goes, 20 shows whole again.
   w.shift(10);
   w.remove_active();
   EXPECT_EQ(w.active(), 1);
@@ -276,7 +304,7 @@ TEST_F(OverlappingWindows, RemovingTheActiveWindowAfterAShiftToIt) {
 
 TEST_F(OverlappingWindows, RemovingAWindowRepaintedOverANewerOneBringsTheNewerOneBack) {
   open(10, 2, 2);
-  w.shift(1);  // 10's image is saved whole
+  w.shift(1);
   open(20, 5, 20);
   const platform::ScreenBuffer both = w.screen();
   const WindowParams twenty = params_of(20);
@@ -285,7 +313,7 @@ TEST_F(OverlappingWindows, RemovingAWindowRepaintedOverANewerOneBringsTheNewerOn
 
   w.remove(10);
   EXPECT_EQ(w.active(), 1);
-  EXPECT_TRUE(shows(twenty, both, backdrop)) << "20 as it was when it was last the active window";
+  EXPECT_TRUE(shows(twenty, both, backdrop)) << "20 as it was before 10 was raised over it";
   w.remove(20);
   EXPECT_EQ(w.screen(), backdrop);
 }

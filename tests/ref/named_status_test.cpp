@@ -40,6 +40,14 @@ TEST(QuickKeyLabel, TakesTheFirstKeyOfTheNameThatHasALabel) {
 
 class StatusMake : public testing::TestWithParam<platform::ScreenSize> {};
 
+TEST(StatusMakeCaller, OnThePlainScreenGetsThePlainScreenBack) {
+  FrameworkScreen s;
+  ref::status_make(s.platform, s.databases, "help");
+  EXPECT_FALSE(s.platform.windows().active());
+  s.platform.write("plain");
+  EXPECT_EQ(s.text_at(0, 0, 5), "plain");
+}
+
 TEST_P(StatusMake, WritesTheTextAcrossTheRowAndTheLabelInTheLastTenColumns) {
   const platform::ScreenSize size = GetParam();
   FrameworkScreen s(size);

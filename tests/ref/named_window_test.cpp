@@ -75,18 +75,28 @@ TEST(WindowMake, TwiceStacksTwoWindowsAndRemoveTakesTheNewer) {
   EXPECT_EQ(s.platform.screen(), empty) << "removing a window that is not open changes nothing";
 }
 
-TEST(WindowUse, GoesToAnOpenWindowWithoutRedrawingAndOpensOneThatIsNot) {
+TEST(WindowUse, BringsAnOpenWindowToTheFrontWholeAndOpensOneThatIsNot) {
   FrameworkScreen s;
   s.define(kDemo);
   platform::WindowLayer& w = s.platform.windows();
   ref::window_use(s.platform, s.databases, "demo");
   EXPECT_EQ(w.active(), 12);
+  s.platform.write("demo");
+  const platform::ScreenBuffer demo_alone = s.platform.screen();
   w.open(9, 112, 0, "", 4, 10, 3, 30);
-  const platform::ScreenBuffer before = s.platform.screen();
+  w.write("over it");
+
   ref::window_use(s.platform, s.databases, "demo");
   EXPECT_EQ(w.active(), 12);
   EXPECT_EQ(w.open_count(), 2u);
-  EXPECT_EQ(s.platform.screen(), before);
+  EXPECT_EQ(s.platform.screen(), demo_alone) << "redrawn whole, over the newer window";
+
+  // Taking it away again leaves the newer window as it was.
+  FrameworkScreen other;
+  other.platform.windows().open(9, 112, 0, "", 4, 10, 3, 30);
+  other.platform.write("over it");
+  ref::window_remove(s.platform, s.databases, "demo");
+  EXPECT_EQ(s.platform.screen(), other.platform.screen());
 }
 
 struct AdjustCase {

@@ -82,9 +82,9 @@ TEST(StatusLineStack, TwoCallsLeaveTwoWindowsAndRefreshBringsTheNewerForward) {
   EXPECT_EQ(w.active(), 8);
 }
 
-// The formula line lies on the bottom row too. Once it has been shifted away from, it has
-// an image, and shifting back to it repaints that over the status line.
-TEST(StatusLineStack, StaysVisibleWhenTheCallerOnTheBottomRowHasASavedImage) {
+// The formula line lies on the bottom row too, and shifting back to it raises it over the
+// status line.
+TEST(StatusLineStack, StaysVisibleWhenTheCallerIsOnTheBottomRow) {
   HeadlessScreen s;
   platform::WindowLayer& w = s.platform.windows();
   w.open(20, 48, 0, "", 24, 0, 1, 80);
@@ -108,6 +108,15 @@ TEST(StatusLineStack, StaysVisibleWhenTheCallerOnTheBottomRowHasASavedImage) {
   ref::status_refresh(s.platform);
   EXPECT_EQ(bottom_row(s.platform), "hint" + std::string(76, ' '));
   EXPECT_EQ(w.active(), 20);
+}
+
+TEST(StatusLine, CalledFromThePlainScreenGivesThePlainScreenBack) {
+  HeadlessScreen s;
+  ref::status_line(s.platform, kStatusAttr, "hint");
+  EXPECT_FALSE(s.platform.windows().active());
+  s.platform.write("plain");
+  EXPECT_EQ(s.platform.screen().text(0, 0, 5), "plain");
+  EXPECT_EQ(bottom_row(s.platform).substr(0, 4), "hint");
 }
 
 TEST(StatusRefresh, WhileTheStatusLineIsActiveLeavesTheScreenAsItWas) {
