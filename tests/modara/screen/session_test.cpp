@@ -5,6 +5,7 @@
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
 #include "modara/screen/session_fixture.h"
+#include "modara/theory/notes.h"
 
 namespace modara::testing {
 namespace {
@@ -111,6 +112,88 @@ TEST_F(Session, EachNoteSignIsOnTheScreenAsItsToneStarts) {
   EXPECT_EQ(run_watching_tones(*this, [&] { seen.push_back(dev.display.last_frame().text(kResultsRow + 2, kResultsCol, 24)); }), 0);
   EXPECT_EQ(seen, (std::vector<std::string>{"♫                       ", "♫       ♫               ",
                                             "♫       ♫       ♫       "}));
+}
+
+// A riff of 40 notes: 1 to 8 and back down, and on from there, with rests.
+const std::vector<int> kLongRiff{1, 2, 3, 4, 5, 6, 7, 8, 7, 6, 5, 4, 3, 2, 1, 0, 3, 5, 8, 10,
+                                 12, 10, 8, 5, 3, 1, 0, -3, 4, -5, 5, -7, 8, 5, -7, 5, 4, -3, 1, 0};
+
+std::string riff_fact(const std::vector<int>& degrees) {
+  std::string list;
+  for (int d : degrees) list += (list.empty() ? "" : ",") + std::to_string(d);
+  return "scale(\"Long\",[" + list + "])\n";
+}
+
+// A name or sign as the screen shows it, padded to its tab stop.
+std::string cell(int degree, bool sign) {
+  if (degree == 0) return "▬       ";
+  if (sign) return "♫       ";
+  return padded(std::string(transpose(degree, 1)->name), 8);
+}
+
+// What the results window shows while note `sounding` of `degrees` plays in key C: its
+// page of 18, nine names a line, each line of names with the signs of the notes sounded so
+// far directly beneath, 72 columns of each row; and the formula line, the page's degrees.
+std::vector<std::string> long_page_while(const std::vector<int>& degrees, std::size_t sounding) {
+  constexpr std::size_t kPerLine = 9, kPerPage = 18;
+  const std::size_t first = sounding / kPerPage * kPerPage;
+  std::vector<std::string> rows(6);
+  std::vector<std::size_t> cells(5, 0);
+  for (std::size_t i = first; i < std::min(degrees.size(), first + kPerPage); ++i) {
+    const std::size_t line = (i - first) / kPerLine * 3;
+    rows[line] += cell(degrees[i], false);
+    ++cells[line];
+    if (i <= sounding) {
+      rows[line + 1] += cell(degrees[i], true);
+      ++cells[line + 1];
+    }
+    rows[5] += " " + std::to_string(degrees[i]) + " ";
+  }
+  for (std::size_t r = 0; r < 5; ++r) rows[r] += std::string(72 - 8 * cells[r], ' ');
+  return rows;
+}
+
+std::vector<std::string> long_page_shown(const platform::ScreenBuffer& screen) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < 5; ++r) rows.push_back(screen.text(kResultsRow + r, kResultsCol, 72));
+  rows.push_back(screen.text(24, 0, 80));
+  return rows;
+}
+
+std::vector<std::string> long_page_expected(std::size_t sounding) {
+  std::vector<std::string> rows = long_page_while(kLongRiff, sounding);
+  rows[5].resize(80, ' ');
+  return rows;
+}
+
+std::string long_riff_printed() {
+  std::string names;
+  for (int d : kLongRiff) names += (d == 0 ? std::string("\x16") : std::string(transpose(d, 1)->name)) + "\t";
+  return "\r\n\r\n Long scale of C \r\n" + kSeparatorBytes + names;
+}
+
+TEST_F(Session, ALongItemIsShownAPageAtATimeWithEverySignUnderItsName) {
+  write_file("scales.dat", riff_fact(kLongRiff));
+  keys({kEnter, kEnter, kEnter, kEsc, kEsc, kEsc});
+  std::size_t sounding = 0;
+  EXPECT_EQ(run_watching_tones(*this,
+                               [&] {
+                                 EXPECT_EQ(long_page_shown(dev.display.last_frame()), long_page_expected(sounding))
+                                     << "while note " << sounding << " sounds";
+                                 ++sounding;
+                               }),
+            0);
+  EXPECT_EQ(sounding, kLongRiff.size());
+  EXPECT_EQ(read_file("scales.prt"), long_riff_printed()) << "every name, as for a short item";
+}
+
+TEST_F(Session, QuietKeepsTheFirstPageOfALongItem) {
+  write_file("scales.dat", riff_fact(kLongRiff));
+  keys({kEnter, kEnter, kEnter});
+  check([&] { EXPECT_EQ(long_page_shown(screen()), long_page_expected(17)); });
+  keys({kEsc, kEsc, kEsc});
+  EXPECT_EQ(run({"-q"}), 0);
+  EXPECT_EQ(read_file("scales.prt"), long_riff_printed());
 }
 
 // A kill while the notes play, even SIGKILL, must not lose what is already on the screen.
