@@ -29,6 +29,7 @@ namespace key_code {
 inline constexpr std::uint8_t kExtended = 0;
 inline constexpr std::uint8_t kBackspace = 8;
 inline constexpr std::uint8_t kEnter = 13;
+inline constexpr std::uint8_t kEsc = 27;
 inline constexpr std::uint8_t kEndOfInput = 26;  // Ctrl-Z
 inline constexpr std::uint8_t kCtrlBackspace = 127;
 inline constexpr std::uint8_t kHomeScan = 71;

@@ -1,5 +1,7 @@
 #include "platform/line_editor.h"
 
+#include <algorithm>
+
 #include "platform/devices.h"
 #include "platform/io/text.h"
 
@@ -19,7 +21,8 @@ constexpr std::uint8_t kFirstPrintable = 32;
 
 }  // namespace
 
-LineEditor::LineEditor(WindowLayer& windows) : windows_(windows) {
+LineEditor::LineEditor(WindowLayer& windows, std::size_t max_length)
+    : windows_(windows), max_length_(std::min(max_length, text::kMaxLength)) {
   if (windows_.wrap_pending()) windows_.write('\n');
   start_ = windows_.cursor();
   width_ = windows_.interior().size.cols - start_.col;
@@ -31,8 +34,8 @@ void LineEditor::character(std::uint8_t code) {
     if (cursor_ == 0) return;
     text_.erase(--cursor_, 1);
   } else if (code >= kFirstPrintable && code != kCtrlBackspace) {
-    // A full text takes no more characters: the line stays within the platform's limit.
-    if (text_.size() >= text::kMaxLength) return;
+    // A full line takes no more characters: it stays within its limit, and the platform's.
+    if (text_.size() >= max_length_) return;
     text_.insert(cursor_++, 1, static_cast<char>(code));
   } else {
     return;
@@ -63,6 +66,11 @@ std::string LineEditor::finish() {
   show();
   windows_.write('\n');
   return text_;
+}
+
+std::string LineEditor::finish_with(std::string text) {
+  text_ = std::move(text);
+  return finish();
 }
 
 void LineEditor::show() {

@@ -7,6 +7,7 @@ namespace platform {
 
 using key_code::kEndOfInput;
 using key_code::kEnter;
+using key_code::kEsc;
 using key_code::kExtended;
 
 Platform::Platform(Devices devices, std::vector<std::string> args, ScreenSize size)
@@ -44,12 +45,13 @@ std::optional<std::uint8_t> Platform::read_char() {
   return code;
 }
 
-std::optional<std::string> Platform::read_line() {
-  LineEditor editor(windows_);
+std::optional<std::string> Platform::read_line(const LineOptions& options) {
+  LineEditor editor(windows_, options.max_length);
   while (true) {
     const std::optional<std::uint8_t> code = read_char();
     if (!code) return std::nullopt;
     if (*code == kEnter) return editor.finish();
+    if (*code == kEsc && options.kept_on_esc) return editor.finish_with(*options.kept_on_esc);
     if (*code != kExtended) {
       editor.character(*code);
       continue;

@@ -10,6 +10,7 @@
 #include "platform/devices.h"
 #include "platform/io/files.h"
 #include "platform/io/format.h"
+#include "platform/line_editor.h"
 #include "platform/screen/window_layer.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ class Platform {
   std::optional<std::uint8_t> read_char();
   // One line typed at the keyboard, edited in the active window (see line_editor.h). Fails,
   // as read_char does, on Ctrl-Z or input that has ended; the field then stays as it is.
-  std::optional<std::string> read_line();
+  std::optional<std::string> read_line(const LineOptions& options = {});
   // Sounds `hz` for `centiseconds`; returns when done.
   void sound(int centiseconds, int hz);
   // Waits `centiseconds`.

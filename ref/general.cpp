@@ -102,7 +102,7 @@ bool memory_report(platform::Platform& platform, Databases& databases) {
   const std::optional<int> caller = windows.active();
   window_make(platform, databases, kMemoryWindow);
   status_make(platform, databases, kMemoryStatus);
-  windows.write(platform::text::memory_report());
+  windows.write(platform::text::memory_report(figures));
   windows.write(figures_text);
   if (!read_key(platform)) return false;
   window_remove(platform, databases, kMemoryWindow);

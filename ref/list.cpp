@@ -30,10 +30,11 @@ Items list_delete(std::string_view item, const Items& list) {
   return result;
 }
 
-std::optional<Items> list_replace(platform::Platform& platform, std::string_view item, const Items& list) {
+std::optional<Items> list_replace(platform::Platform& platform, std::string_view item, const Items& list,
+                                  const platform::LineOptions& options) {
   const auto found = first_equal(item, list);
   if (found == list.end()) return list;
-  std::optional<std::string> line = platform.read_line();
+  std::optional<std::string> line = platform.read_line(options);
   if (!line) return std::nullopt;
   Items result = list;
   result[static_cast<std::size_t>(found - list.begin())] = std::move(*line);
@@ -47,6 +48,15 @@ std::string list_join(const Items& list) {
     joined += item;
   }
   return joined;
+}
+
+bool joins_within_limit(const Items& list) {
+  std::size_t length = 0;
+  for (const std::string& item : list) {
+    if (item.size() > platform::text::kMaxLength - length) return false;
+    length += item.size();
+  }
+  return true;
 }
 
 Items list_reverse(const Items& list) { return Items(list.rbegin(), list.rend()); }

@@ -13,6 +13,7 @@ bool show_information_box(Tour& tour);
 bool show_named_windows(Tour& tour);
 bool edit_a_list(Tour& tour);
 bool show_memory_report(Tour& tour);
+bool show_general_services(Tour& tour);
 bool show_status_lines(Tour& tour);
 
 struct Step {

@@ -163,8 +163,7 @@ MemoryFigures memory_figures() {
   return MemoryFigures{pages.resident_pages * page_kb, pages.virtual_pages * page_kb, pages.data_pages * page_kb};
 }
 
-std::string memory_report() {
-  MemoryFigures figures = memory_figures();
+std::string memory_report(const MemoryFigures& figures) {
   struct mallinfo2 heap = mallinfo2();
   auto line = [](const char* label, double kb) {
     return std::string(label) + std::to_string(std::lround(kb)) + " KB\n";

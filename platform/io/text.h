@@ -66,8 +66,9 @@ struct MemoryFigures {
   double c = 0;
 };
 MemoryFigures memory_figures();
-// The statistics: the three figures and the heap in use (bytes the allocator has handed out
-// and not yet had back), one labelled line each, ending in a newline.
-std::string memory_report();
+// The statistics: the three figures, as `figures` holds them, and the heap in use (bytes
+// the allocator has handed out and not yet had back), one labelled line each, ending in a
+// newline. Given the figures, a report and anything else shown beside it tell one story.
+std::string memory_report(const MemoryFigures& figures);
 
 }  // namespace platform::text

@@ -1,7 +1,8 @@
 # The framework tour in tmux at 80x25, started from a folder of its own so that it must find
 # its window definitions beside the executable: the title box and the menu, every step with
 # its named status line, the beep of the information box in the sound recording, the line
-# editor on a list item, and Esc out with exit code 0 and the terminal given back. A second
+# editor on a list item (a 79-character edit stops at the 78 a menu line shows, and Esc in
+# the edit field keeps the string), the general services, and Esc out with exit code 0 and the terminal given back. A second
 # run with -q shows the information box without a sound. A copy of the tour without its
 # definitions file shows the two program-error boxes and ends with exit code 1.
 set -u
@@ -24,7 +25,8 @@ e2e_launch "MODARA_WAV=$wav $tour"
 e2e_wait_for "Framework tour" || e2e_fail "the tour's menu did not show"
 e2e_capture | sed -n 2p | grep -qF "Modara framework tour" || e2e_fail "no title box across the top"
 e2e_capture | sed -n 1p | grep -qF "┌──" || e2e_fail "the title box has no frame"
-for entry in "Message box" "Information box" "Named windows" "Edit a list" "Memory report" "Status lines"; do
+for entry in "Message box" "Information box" "Named windows" "Edit a list" "Memory report" "General services" \
+  "Status lines"; do
   e2e_capture | grep -qF "║$entry" || e2e_fail "the menu lacks '$entry'"
 done
 expect_status "Esc: end the tour"
@@ -57,10 +59,12 @@ expect_status "Any key: the next named-window operation"
 e2e_send x
 e2e_wait_for "a taller one" || e2e_fail "the second named window did not open"
 e2e_send x
-e2e_wait_for "window_use made this one" || e2e_fail "window_use did not write into the first window"
-e2e_capture | grep -qF "a taller one" || e2e_fail "window_use redrew over the second window"
+e2e_wait_for "window_use brought this" || e2e_fail "window_use did not write into the first window"
+e2e_capture | grep -qF "a taller one" || e2e_fail "the second window went when the first came forward"
 e2e_send x
 e2e_wait_gone "a taller one" || e2e_fail "window_remove left the second window"
+e2e_wait_for "other one away." || e2e_fail "window_remove's line is missing"
+e2e_capture | grep -qF "window_make opened this" || e2e_fail "the first window's text scrolled out of view"
 e2e_send x
 e2e_wait_gone "window_make" || e2e_fail "window_remove left the first window"
 
@@ -82,6 +86,26 @@ phrygia_row=$(e2e_capture | grep -nF " Phrygia " | head -1 | cut -d: -f1)
 mixolydian_row=$(e2e_capture | grep -nF " Mixolydian " | tail -1 | cut -d: -f1)
 [ "$phrygia_row" -gt "$mixolydian_row" ] || e2e_fail "the reversed list is not in reverse order"
 e2e_capture | grep -qF "║Phrygia" || e2e_fail "the menu does not show the edited string"
+
+# 79 characters typed: the line takes the 78 a menu line can show.
+x78=$(printf 'x%.0s' $(seq 1 78))
+e2e_send Enter
+e2e_wait_for "list_replace" || e2e_fail "no editor window for the second edit"
+e2e_send -l "${x78}y"
+e2e_send Enter
+e2e_wait_for "║${x78}║" || e2e_fail "the menu does not show the 78 characters of the 79-character edit"
+e2e_capture | grep -qF "${x78}y" && e2e_fail "the edit kept a 79th character"
+
+# Esc in the edit field: the string stays as it was.
+e2e_send Enter
+e2e_wait_for "list_replace" || e2e_fail "no editor window for the third edit"
+e2e_send -l "zzz"
+e2e_wait_for "│zzz" || e2e_fail "the line editor does not show what was typed"
+e2e_send Escape
+e2e_wait_gone "list_replace" || e2e_fail "Esc did not end the edit"
+e2e_wait_for "║${x78}║" || e2e_fail "Esc in the edit field did not keep the string"
+e2e_capture | grep -qF "zzz" && e2e_fail "Esc in the edit field took what was typed"
+sleep 0.1
 e2e_send Escape
 e2e_wait_gone "list_join" || e2e_fail "Esc did not leave the list"
 expect_status "Esc: end the tour"
@@ -93,6 +117,17 @@ e2e_wait_for "A=" || e2e_fail "the report lacks its figures"
 e2e_wait_for "Resident memory:" || e2e_fail "the report lacks its statistics"
 e2e_send x
 e2e_wait_gone "memory_report" || e2e_fail "the memory report did not close"
+
+# General services: counters, the stored text and the conversions, one line each.
+e2e_send Down Enter
+e2e_wait_for "general services" || e2e_fail "no window of general services"
+for line in "counter_inc: 42" "fresh counter: 0" '"Lydian Dorian"' "abracadabra: 2" "1,234,567" '"3" and ".25"' \
+  "real_trunc -7.9: -7"; do
+  e2e_capture | grep -qF -- "$line" || e2e_fail "the general services lack '$line'"
+done
+expect_status "Any key: back"
+e2e_send x
+e2e_wait_gone "general services" || e2e_fail "the general services did not close"
 
 # Status lines with the labels of their quick keys at the right end.
 e2e_send Down Enter

@@ -120,6 +120,22 @@ TEST_F(Editing, ACursorPastTheLastColumnStartsOnTheNextLine) {
   EXPECT_EQ(field_row(1), "ab  ");
 }
 
+TEST_F(Editing, ALimitedLineRefusesWhatWouldMakeItLonger) {
+  open_window(20);
+  dev.keyboard.push_text("abcdef");
+  dev.keyboard.push_extended(kHome);
+  dev.keyboard.push_text("X\r");
+  EXPECT_EQ(p.read_line({4, std::nullopt}), "abcd");
+}
+
+TEST_F(Editing, EscEndsTheLineWithTheTextToKeepWhenOneIsGiven) {
+  open_window(20);
+  dev.keyboard.push_text("new\x1B");
+  EXPECT_EQ(p.read_line({platform::text::kMaxLength, "old"}), "old");
+  EXPECT_EQ(field_row(0), "old" + std::string(17, ' '));
+  EXPECT_EQ(p.windows().cursor(), (platform::Position{1, 0}));
+}
+
 TEST_F(Editing, CtrlZAndEndedInputFailTheRead) {
   open_window(20);
   dev.keyboard.push_text("ab");

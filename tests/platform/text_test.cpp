@@ -112,7 +112,7 @@ TEST(Text, MemoryFiguresDescribeThisProcess) {
   EXPECT_GE(m.b, m.a) << "the address space holds at least what is resident";
   EXPECT_GT(m.c, 0) << "a process has a stack";
   EXPECT_GE(m.b, m.c);
-  std::string report = text::memory_report();
+  std::string report = text::memory_report(m);
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 4);
   EXPECT_NE(report.find("KB"), std::string::npos);
 }

@@ -57,6 +57,12 @@ TEST(MemoryReport, ShowsTheFiguresInTheNamedWindowUntilAKey) {
     EXPECT_EQ(s.text_at(3, 11, 16), "Resident memory:");
     EXPECT_EQ(s.text_at(9, 11, 10), "        A=") << "after the four lines of statistics and two empty ones";
     EXPECT_EQ(s.text_at(11, 11, 10), "        C=");
+    // The statistics and the figures beneath them come from one reading.
+    for (int line : {0, 1, 2}) {
+      const std::string report = s.text_at(3 + line, 28, 12);
+      const std::string figure = s.text_at(9 + line, 21, 12);
+      EXPECT_EQ(std::stod(report), std::stod(figure)) << report << " and " << figure;
+    }
     EXPECT_EQ(s.bottom_row().substr(0, 13), "Press any key");
   });
   s.type(" ");

@@ -54,6 +54,10 @@ TEST(ListJoin, ConcatenatesWithoutSeparator) {
   const std::string half(32766, 'x');
   EXPECT_EQ(ref::list_join({half, half, "y"}).size(), 65533u);
   EXPECT_EQ(error_number_of([&] { ref::list_join({half, half, "yz"}); }), platform::error::kStringTooLong);
+  // Asked first, the limit spares a caller the error.
+  EXPECT_TRUE(ref::joins_within_limit({half, half, "y"}));
+  EXPECT_FALSE(ref::joins_within_limit({half, half, "yz"}));
+  EXPECT_TRUE(ref::joins_within_limit({}));
 }
 
 TEST(ListReverse, ReversesTheOrder) {
