@@ -36,7 +36,9 @@ void Platform::write_format_to(std::string_view channel, std::string_view fmt, c
 void Platform::newline() { write("\n"); }
 
 std::optional<std::uint8_t> Platform::read_char() {
-  present();
+  // The screen goes out before the wait for a key; the scan code of an extended key is
+  // already there, after its 0.
+  if (!scan_code_next_) present();
   std::optional<std::uint8_t> code = devices_.keyboard.read_code();
   // The code after a 0 is a scan code: 26 there is Alt-[ or Alt-{, not Ctrl-Z.
   const bool scan_code = scan_code_next_;

@@ -46,7 +46,7 @@ Terminal::Terminal(int input_fd, int output_fd)
       shell_mode_(shell_mode_of(input_fd, output_fd)),
       capabilities_(capabilities_for(std::getenv("TERM"), std::getenv("COLORTERM"))),
       input_(*this, KeyDecoder(shell_mode_.c_cc[VERASE], capabilities_.keys)),
-      renderer_(capabilities_.colours, capabilities_.cursor_styles, query_size()),
+      renderer_(capabilities_.colours, capabilities_.cursor_styles, query_size(), capabilities_.stream),
       guard_(TerminalModes{input_fd, output_fd, shell_mode_, program_mode_of(shell_mode_), capabilities_.enter,
                            capabilities_.leave}) {
   guard_.enter();

@@ -55,6 +55,19 @@ std::vector<DeclaredKey> declared_keys() {
   return declared;
 }
 
+// The renderer sends erase and repeat in their ANSI forms: an entry that declares them
+// in another form, or erases without the current colours, gets plain text instead.
+constexpr std::string_view kAnsiEraseChars = "\x1b[%p1%dX";
+constexpr std::string_view kAnsiRepeatChar = "%p1%c\x1b[%p2%{1}%-%db";
+
+StreamCapabilities declared_stream() {
+  StreamCapabilities stream;
+  stream.erases_runs = string_capability("ech") == kAnsiEraseChars && tigetflag("bce") > 0;
+  stream.repeats_glyphs = string_capability("rep") == kAnsiRepeatChar;
+  if (std::optional<std::string> clear_string = string_capability("clear")) stream.clear_sequence = *clear_string;
+  return stream;
+}
+
 bool in_family(std::string_view term, std::string_view family) {
   return term.starts_with(family) && (term.size() == family.size() || term[family.size()] == '-');
 }
@@ -89,6 +102,7 @@ TerminalCapabilities capabilities_for(const char* term, const char* colorterm) {
     if (caps.cursor_styles) caps.leave += style_reset.value_or(kDefaultCursorStyle);
     caps.leave += enter && leave ? *leave : std::string(kClearScreen);
     caps.keys = declared_keys();
+    caps.stream = declared_stream();
     del_curterm(cur_term);
   }
   if (claims_direct_colour(colorterm) && caps.colours != ColourDepth::Indexed256) caps.colours = ColourDepth::Indexed256;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/stream_capabilities.h"
 #include "platform/terminal/terminal_palette.h"
 
 namespace platform {
@@ -20,6 +21,8 @@ struct TerminalCapabilities {
   std::string leave;
   // The key strings the entry declares (none for a terminal missing from the database).
   std::vector<DeclaredKey> keys;
+  // Erase, repeat and clear, as the entry declares them.
+  StreamCapabilities stream;
 };
 
 // The capabilities of terminal type `term` (the TERM variable; null or empty for unknown).

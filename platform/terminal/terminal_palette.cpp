@@ -88,4 +88,60 @@ std::string sgr_for_attribute(std::uint8_t attr, ColourDepth depth) {
   return out;
 }
 
+namespace {
+
+// The properties of an attribute as a terminal of one depth shows them: each is an SGR
+// parameter ("" when the property is off and has no parameter of its own).
+struct Look {
+  std::string foreground;
+  std::string background;
+  bool bold = false;
+  bool reverse = false;
+  bool blink = false;
+};
+
+Look look_of(std::uint8_t attr, ColourDepth depth) {
+  const int fg = attr & 0x0F;
+  const int bg = (attr >> 4) & 0x07;
+  const bool bright = (attr & kIntensityBit) != 0;
+  Look look;
+  look.blink = (attr & kBlinkBit) != 0;
+  switch (depth) {
+    case ColourDepth::Indexed256:
+      look.foreground = "38;5;" + std::to_string(xterm256_index(fg));
+      look.background = "48;5;" + std::to_string(xterm256_index(bg));
+      break;
+    case ColourDepth::Ansi16:
+      look.foreground = std::to_string((bright ? 90 : 30) + ansi_index(fg));
+      look.background = std::to_string(40 + ansi_index(bg));
+      break;
+    case ColourDepth::Ansi8:
+      look.bold = bright;
+      look.foreground = std::to_string(30 + ansi_index(fg));
+      look.background = std::to_string(40 + ansi_index(bg));
+      break;
+    case ColourDepth::Monochrome:
+      look.bold = bright;
+      look.reverse = bg != 0;
+      break;
+  }
+  return look;
+}
+
+}  // namespace
+
+std::string sgr_change(std::uint8_t from, std::uint8_t to, ColourDepth depth) {
+  const Look was = look_of(from, depth);
+  const Look now = look_of(to, depth);
+  std::string params;
+  auto add = [&](const std::string& param) { params += (params.empty() ? "" : ";") + param; };
+  if (was.bold != now.bold) add(now.bold ? "1" : "22");
+  if (was.foreground != now.foreground) add(now.foreground);
+  if (was.background != now.background) add(now.background);
+  if (was.reverse != now.reverse) add(now.reverse ? "7" : "27");
+  if (was.blink != now.blink) add(now.blink ? "5" : "25");
+  if (params.empty()) return {};
+  return "\x1b[" + params + "m";
+}
+
 }  // namespace platform

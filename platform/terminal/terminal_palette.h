@@ -33,5 +33,8 @@ int ansi_index(int pc_colour);
 // The SGR sequence that sets every property of `attr` from scratch (it starts with a
 // reset): foreground bits 0-3, background bits 4-6, blink bit 7.
 std::string sgr_for_attribute(std::uint8_t attr, ColourDepth depth);
+// The shortest SGR sequence that takes a terminal showing attribute `from` to `to`: only
+// the properties that differ, no reset. Empty when the two look the same.
+std::string sgr_change(std::uint8_t from, std::uint8_t to, ColourDepth depth);
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/terminal/terminal_renderer.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "platform/screen/cell.h"
 
 #include "platform/screen/cp437.h"
 
@@ -16,16 +19,20 @@ constexpr int kHiddenCursorLine = 32;
 constexpr int kBlockCursorLines = 4;
 
 const char* const kResetAndClear = "\x1b[0m\x1b[2J";
+const char* const kPlainColours = "\x1b[0m";
 const char* const kCursorOn = "\x1b[?25h";
 const char* const kCursorOff = "\x1b[?25l";
 // DECSCUSR: the PC cursor blinks, so the blinking forms.
 const char* const kBlockCursor = "\x1b[1 q";
 const char* const kLineCursor = "\x1b[3 q";
 
+std::size_t digits(int n) { return std::to_string(n).size(); }
+
 }  // namespace
 
-TerminalRenderer::TerminalRenderer(ColourDepth depth, bool cursor_styles, ScreenSize terminal)
-    : cursor_styles_(cursor_styles), terminal_(terminal) {
+TerminalRenderer::TerminalRenderer(ColourDepth depth, bool cursor_styles, ScreenSize terminal,
+                                   StreamCapabilities stream)
+    : depth_(depth), cursor_styles_(cursor_styles), stream_(std::move(stream)), terminal_(terminal) {
   for (int attr = 0; attr < 256; ++attr) sgr_[attr] = sgr_for_attribute(static_cast<std::uint8_t>(attr), depth);
 }
 
@@ -41,6 +48,7 @@ void TerminalRenderer::invalidate() {
   cursor_visible_.reset();
   cursor_block_.reset();
   notice_shown_ = false;
+  plain_cleared_ = false;
 }
 
 std::string TerminalRenderer::size_notice(ScreenSize needed, ScreenSize now) {
@@ -53,15 +61,17 @@ std::string TerminalRenderer::render(const ScreenBuffer& screen, Position cursor
   notice_shown_ = false;
 
   std::string out;
-  if (!shown_ || shown_->size() != screen.size()) {
-    // Whatever the terminal showed goes, including anything outside the screen's area.
-    out += kResetAndClear;
-    shown_.reset();
-    attribute_.reset();
-    position_.reset();
+  if (!clears_plain_screen(screen, out)) {
+    if (!shown_ || shown_->size() != screen.size()) {
+      // Whatever the terminal showed goes, including anything outside the screen's area.
+      out += kResetAndClear;
+      shown_.reset();
+      attribute_.reset();
+      position_.reset();
+    }
+    for (int row = 0; row < screen.rows(); ++row) paint_row(screen, row, out);
+    shown_ = screen;
   }
-  for (int row = 0; row < screen.rows(); ++row) paint_row(screen, row, out);
-  shown_ = screen;
 
   if (shape.start_line >= kHiddenCursorLine) {
     hide_cursor(out);
@@ -69,6 +79,30 @@ std::string TerminalRenderer::render(const ScreenBuffer& screen, Position cursor
     show_cursor(screen, cursor, shape, out);
   }
   return out;
+}
+
+// The plain screen blank (every cell a blank in the plain attribute, as a program leaves
+// the screen when it ends) is the terminal's own clear screen: one clear instead of every
+// blank painted in the plain colours.
+bool TerminalRenderer::clears_plain_screen(const ScreenBuffer& screen, std::string& out) {
+  const Cell plain{' ', kPlainAttr};
+  for (int row = 0; row < screen.rows(); ++row) {
+    for (int col = 0; col < screen.cols(); ++col) {
+      if (screen.at(row, col) != plain) {
+        plain_cleared_ = false;
+        return false;
+      }
+    }
+  }
+  if (plain_cleared_) return true;
+  out += kPlainColours;
+  out += stream_.clear_sequence;
+  // What the terminal shows now is no frame's colours: any later frame is sent whole.
+  shown_.reset();
+  attribute_.reset();
+  position_ = Position{0, 0};
+  plain_cleared_ = true;
+  return true;
 }
 
 std::string TerminalRenderer::render_notice(ScreenSize needed) {
@@ -80,6 +114,7 @@ std::string TerminalRenderer::render_notice(ScreenSize needed) {
   shown_.reset();
   attribute_.reset();
   position_.reset();
+  plain_cleared_ = false;
   hide_cursor(out);
   notice_shown_ = true;
   return out;
@@ -101,26 +136,95 @@ void TerminalRenderer::paint_row(const ScreenBuffer& screen, int row, std::strin
       if (changed(screen, row, next)) last_changed = next;
     }
     move_to({row, col}, out);
-    for (; col <= last_changed; ++col) paint_cell(screen.at(row, col), out);
-    // Past the terminal's last column the cursor waits to wrap; where it is then is unclear.
-    position_ = col < terminal_.cols ? std::optional<Position>(Position{row, col}) : std::nullopt;
+    paint_span(screen, row, col, last_changed, out);
+    col = last_changed + 1;
   }
 }
 
-void TerminalRenderer::paint_cell(const Cell& cell, std::string& out) {
-  if (attribute_ != cell.attr) {
-    out += sgr_[cell.attr];
-    attribute_ = cell.attr;
+void TerminalRenderer::paint_span(const ScreenBuffer& screen, int row, int from, int to, std::string& out) {
+  int col = from;
+  while (col <= to) {
+    const Cell cell = screen.at(row, col);
+    int run_end = col;
+    while (run_end + 1 <= to && screen.at(row, run_end + 1) == cell) ++run_end;
+    const int count = run_end - col + 1;
+    set_attribute(cell.attr, out);
+    const std::string glyph = cp437::to_utf8(cell.ch);
+    const int after = run_end + 1;
+
+    // Three ways to send the run; the shortest goes.
+    const std::size_t plain = glyph.size() * static_cast<std::size_t>(count);
+    std::size_t repeat = plain;
+    if (stream_.repeats_glyphs && count > 1) repeat = glyph.size() + 3 + digits(count - 1);
+    std::size_t erase = plain;
+    std::string skip;
+    if (stream_.erases_runs && cell.ch == ' ') {
+      // The erase leaves the cursor where it is; more of the span means a move past the run.
+      if (after <= to) skip = move_bytes(Position{row, col}, Position{row, after});
+      erase = 3 + digits(count) + skip.size();
+    }
+    if (erase < plain && erase <= repeat) {
+      out += "\x1b[" + std::to_string(count) + "X";
+      out += skip;
+      position_ = Position{row, after <= to ? after : col};
+    } else {
+      if (repeat < plain) {
+        out += glyph + "\x1b[" + std::to_string(count - 1) + "b";
+      } else {
+        for (int i = 0; i < count; ++i) out += glyph;
+      }
+      // Past the terminal's last column the cursor waits to wrap; where it is then is unclear.
+      position_ = after < terminal_.cols ? std::optional<Position>(Position{row, after}) : std::nullopt;
+    }
+    col = after;
   }
-  out += cp437::to_utf8(cell.ch);
+}
+
+void TerminalRenderer::set_attribute(std::uint8_t attr, std::string& out) {
+  if (attribute_ == attr) return;
+  out += attribute_ ? sgr_change(*attribute_, attr, depth_) : sgr_[attr];
+  attribute_ = attr;
 }
 
 void TerminalRenderer::move_to(Position at, std::string& out) {
   if (position_ == at) return;
-  out += "\x1b[" + std::to_string(at.row + 1) + ';' + std::to_string(at.col + 1) + 'H';
+  out += move_bytes(position_, at);
   position_ = at;
 }
 
+std::string TerminalRenderer::move_bytes(std::optional<Position> from, Position to) const {
+  auto csi = [](int n, char final_byte) {
+    return "\x1b[" + (n == 1 ? std::string() : std::to_string(n)) + final_byte;
+  };
+  std::string best = "\x1b[";
+  if (to.row != 0 || to.col != 0) best += std::to_string(to.row + 1);
+  if (to.col != 0) best += ";" + std::to_string(to.col + 1);
+  best += "H";
+  if (!from) return best;
+
+  // Up or down first (LF steps down one line and keeps the column), then along the row.
+  std::vector<std::string> vertical;
+  const int down = to.row - from->row;
+  if (down == 0) vertical.emplace_back();
+  if (down > 0) {
+    vertical.push_back(std::string(static_cast<std::size_t>(down), '\n'));
+    vertical.push_back(csi(down, 'B'));
+  }
+  if (down < 0) vertical.push_back(csi(-down, 'A'));
+  std::vector<std::string> horizontal;
+  const int right = to.col - from->col;
+  if (right == 0) horizontal.emplace_back();
+  if (right > 0) horizontal.push_back(csi(right, 'C'));
+  if (right < 0) horizontal.push_back(csi(-right, 'D'));
+  horizontal.push_back(to.col == 0 ? "\r" : "\r" + csi(to.col, 'C'));
+  horizontal.push_back("\x1b[" + std::to_string(to.col + 1) + "G");
+  for (const std::string& v : vertical) {
+    for (const std::string& h : horizontal) {
+      if (v.size() + h.size() < best.size()) best = v + h;
+    }
+  }
+  return best;
+}
 void TerminalRenderer::show_cursor(const ScreenBuffer& screen, Position cursor, CursorShape shape, std::string& out) {
   move_to({std::clamp(cursor.row, 0, screen.rows() - 1), std::clamp(cursor.col, 0, screen.cols() - 1)}, out);
   if (cursor_styles_) {

@@ -53,8 +53,10 @@ TEST(Platform, KeyReadsPresentTheScreenAndCtrlZFails) {
   EXPECT_EQ(p.read_char(), 'a');
   EXPECT_EQ(dev.display.last_frame().text(0, 0, 5), "hello") << "what was written shows before the wait";
   EXPECT_EQ(dev.display.last_cursor().col, 5);
+  const int frames = dev.display.frames();
   EXPECT_EQ(p.read_char(), 0);
   EXPECT_EQ(p.read_char(), 72);
+  EXPECT_EQ(dev.display.frames(), frames + 1) << "an extended key presents the screen once, before its first code";
   EXPECT_FALSE(p.read_char()) << "Ctrl-Z ends input";
   EXPECT_FALSE(p.read_char()) << "so does a used-up script";
 }

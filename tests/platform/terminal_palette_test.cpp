@@ -68,6 +68,15 @@ TEST(TerminalCapabilities, ComeFromTheTerminfoEntry) {
   EXPECT_TRUE(console.leave.ends_with("\x1b[H\x1b[2J")) << "so the program's screen is cleared on the way out";
 
   EXPECT_TRUE(capabilities_for("screen", nullptr).cursor_styles) << "tmux answers to TERM=screen";
+
+  // Erase and repeat where the entry declares them (erase only where it keeps the colours).
+  EXPECT_TRUE(xterm.stream.erases_runs);
+  EXPECT_TRUE(xterm.stream.repeats_glyphs);
+  EXPECT_EQ(xterm.stream.clear_sequence, "\x1b[H\x1b[2J");
+  const TerminalCapabilities tmux = capabilities_for("tmux-256color", nullptr);
+  EXPECT_FALSE(tmux.stream.erases_runs) << "no bce";
+  EXPECT_FALSE(tmux.stream.repeats_glyphs);
+  EXPECT_EQ(tmux.stream.clear_sequence, "\x1b[H\x1b[J");
   EXPECT_EQ(capabilities_for("xterm", "truecolor").colours, ColourDepth::Indexed256);
 }
 
