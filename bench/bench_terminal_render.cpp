@@ -45,7 +45,7 @@ std::vector<Frame> main_menu_frames() {
 
 platform::TerminalRenderer xterm_renderer() {
   const platform::TerminalCapabilities xterm = platform::capabilities_for("xterm-256color", nullptr);
-  return platform::TerminalRenderer(xterm.colours, xterm.cursor_styles, {25, 80});
+  return platform::TerminalRenderer(xterm.colours, xterm.cursor_styles, {25, 80}, xterm.stream);
 }
 
 // The rows in which two frames differ.

@@ -66,6 +66,10 @@ class PtyProgram {
   PtyProgram& operator=(const PtyProgram&) = delete;
 
   bool started() const { return pid_ > 0; }
+  // Sends the program signal `number`.
+  void signal(int number) const {
+    if (pid_ > 0 && !ended_) ::kill(pid_, number);
+  }
   // The bytes of output read so far.
   std::size_t output_bytes() const { return output_.size(); }
   Clock::time_point start_time() const { return started_; }
