@@ -92,7 +92,9 @@ class Pages {
       : cells_per_line_(std::max(1, window.cols / kTabStop)),
         lines_per_page_(std::max(1, (window.rows + 1) / 3)) {
     // A page ends when its lines are full or its degrees would not fit the formula line.
+    // An empty list has one empty page.
     std::size_t first = 0;
+    firsts_.push_back(0);
     while (first < entries.size()) {
       std::size_t end = first;
       int cells = 0;
@@ -107,7 +109,7 @@ class Pages {
         formula += more_formula;
         ++end;
       }
-      firsts_.push_back(first);
+      if (first != 0) firsts_.push_back(first);
       first = end;
     }
   }

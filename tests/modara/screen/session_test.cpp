@@ -187,6 +187,17 @@ TEST_F(Session, ALongItemIsShownAPageAtATimeWithEverySignUnderItsName) {
   EXPECT_EQ(read_file("scales.prt"), long_riff_printed()) << "every name, as for a short item";
 }
 
+// The list that plays is empty and the long one is the second of the name: nothing plays
+// and nothing shows in the results window, and every name is printed.
+TEST_F(Session, ALongItemWhoseFirstListIsEmptyShowsNoPage) {
+  write_file("scales.dat", "scale(\"Long\",[])\n" + riff_fact(kLongRiff));
+  keys({kEnter, kEnter, kEnter});
+  check([&] { EXPECT_EQ(results_line(*this, 0, 72), std::string(72, ' ')); });
+  keys({kEsc, kEsc, kEsc});
+  EXPECT_EQ(run({"-q"}), 0);
+  EXPECT_EQ(read_file("scales.prt"), long_riff_printed());
+}
+
 TEST_F(Session, QuietKeepsTheFirstPageOfALongItem) {
   write_file("scales.dat", riff_fact(kLongRiff));
   keys({kEnter, kEnter, kEnter});
