@@ -1,10 +1,10 @@
 // The real program measured from outside, on a pseudo-terminal with TERM=xterm-256color:
-// the time from starting it to its first complete frame, and the peak memory (resident
-// set) of a session that browses every option and of one whose catalogue holds 1,000,000
-// items. The catalogue store's own share is measured with a probe that only loads.
+// the time from starting it to its first complete frame, the bytes the terminal gets
+// beside a bare ncurses program's, and the peak memory (resident set) of a session that
+// browses every option and of one whose catalogue holds 1,000,000 items. The catalogue store's own share is measured with a probe that only loads.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -26,7 +26,7 @@ const std::string kEnd = "\x1b[F";
 const std::string kPgUp = "\x1b[5~";
 const std::string kEnter = "\r";
 const std::string kEsc = "\x1b";
-// The bottom line of the first frame.
+// The bottom line of the first frame (the ncurses program's too).
 constexpr const char* kStatusText = "Press Esc to exit";
 constexpr int kLargeCatalogueItems = 1000000;
 
@@ -67,50 +67,111 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Types each of `moves` and gives the most bytes and the mean the program sent for one.
-std::pair<std::size_t, double> move_bytes(PtyProgram& program, const std::vector<std::string>& moves) {
-  std::size_t most = 0;
+// The bytes a terminal gets, each beside the same figure for a bare ncurses program built
+// by the benchmark (a boxed 8-line menu on a shaded backdrop, in the same colours): a
+// highlight move in the main menu and in an item menu (whose moves also write a tag into
+// the status line), a full repaint, and the exit.
+
+// The cursor keys as the terminal sends them: in its normal mode to the program, in its
+// keypad mode (which ncurses switches on) to the ncurses program.
+struct CursorKeys {
+  std::string down, up;
+};
+const CursorKeys kNormalKeys{kDown, "\x1b[A"};
+const CursorKeys kKeypadKeys{"\x1bOB", "\x1bOA"};
+const std::string kCtrlL = "\x0c";
+
+std::size_t bytes_for(PtyProgram& program, const std::string& keys) {
+  const std::size_t before = program.output_bytes();
+  type_and_settle(program, keys);
+  return program.output_bytes() - before;
+}
+
+// The mean bytes of `count` moves down and as many back up, within a page.
+double move_bytes(PtyProgram& program, int count, const CursorKeys& keys) {
   std::size_t total = 0;
-  for (const std::string& move : moves) {
-    const std::size_t before = program.output_bytes();
-    type_and_settle(program, move);
-    const std::size_t bytes = program.output_bytes() - before;
-    most = std::max(most, bytes);
-    total += bytes;
+  for (const std::string& key : {keys.down, keys.up}) {
+    for (int i = 0; i < count; ++i) total += bytes_for(program, key);
   }
-  return {most, static_cast<double>(total) / static_cast<double>(moves.size())};
+  return static_cast<double>(total) / (2.0 * count);
 }
 
-// `count` moves down, then as many back up.
-std::vector<std::string> down_and_up(int count) {
-  std::vector<std::string> moves(static_cast<std::size_t>(count), kDown);
-  moves.insert(moves.end(), static_cast<std::size_t>(count), "\x1b[A");
-  return moves;
+std::size_t exit_bytes(PtyProgram& program) {
+  const std::size_t before = program.output_bytes();
+  program.type(kEsc);
+  program.wait_end();
+  return program.output_bytes() - before;
 }
 
-// The bytes the program sends for each highlight move within a page: in the main menu
-// down through its eight entries and back up, and in the item menu of "Scales" (whose
-// entries are wider) down through its first page and back.
-void BM_HighlightMoveOnTerminal(benchmark::State& state) {
+struct ByteFigures {
+  double main_move = 0;
+  double item_move = 0;
+  double repaint = 0;
+  double exit = 0;
+};
+
+std::optional<ByteFigures> program_bytes(const std::string& dir) {
+  ByteFigures f;
+  PtyProgram program(MODARA_BINARY, {"-q"}, dir);
+  if (!program.started() || !program.wait_for(kStatusText)) return std::nullopt;
+  type_and_settle(program, "");
+  f.main_move = move_bytes(program, 7, kNormalKeys);
+  // A repaint of everything: the program repaints whole when it is continued.
+  const std::size_t before = program.output_bytes();
+  program.signal(SIGCONT);
+  type_and_settle(program, "");
+  f.repaint = static_cast<double>(program.output_bytes() - before);
+  // The item menu of "Scales", in the key of C.
+  type_and_settle(program, kEnter);
+  type_and_settle(program, kEnter);
+  f.item_move = move_bytes(program, 7, kNormalKeys);
+  type_and_settle(program, kEsc);
+  type_and_settle(program, kEsc);
+  f.exit = static_cast<double>(exit_bytes(program));
+  return f;
+}
+
+// The ncurses program: its main menu, then (with "items") the first scales with their tags.
+std::optional<ByteFigures> ncurses_bytes(const std::string& dir) {
+  ByteFigures f;
+  for (const std::string mode : {"main", "items"}) {
+    PtyProgram program(MODARA_NCURSES_PEER, {mode}, dir);
+    if (!program.started() || !program.wait_for(kStatusText)) return std::nullopt;
+    type_and_settle(program, "");
+    const double moves = move_bytes(program, 7, kKeypadKeys);
+    if (mode == "main") {
+      f.main_move = moves;
+      f.repaint = static_cast<double>(bytes_for(program, kCtrlL));
+      f.exit = static_cast<double>(exit_bytes(program));
+    } else {
+      f.item_move = moves;
+      exit_bytes(program);
+    }
+  }
+  return f;
+}
+
+void BM_TerminalBytesBesideNcurses(benchmark::State& state) {
   CatalogueFolder folder(0, MODARA_DATA_DIR);
   for (auto _ : state) {
-    PtyProgram program(MODARA_BINARY, {"-q"}, folder.dir().string());
-    if (!shows_first_frame(program, state)) return;
-    type_and_settle(program, "");
-    const auto [main_most, main_mean] = move_bytes(program, down_and_up(7));
-    type_and_settle(program, kEnter);
-    type_and_settle(program, kEnter);
-    const auto [item_most, item_mean] = move_bytes(program, down_and_up(11));
-    for (int esc = 0; esc < 2; ++esc) type_and_settle(program, kEsc);
-    program.type(kEsc);
-    if (!ended_well(program, state)) return;
-    state.counters["main_menu_move_bytes_max"] = static_cast<double>(main_most);
-    state.counters["main_menu_move_bytes_mean"] = main_mean;
-    state.counters["item_menu_move_bytes_max"] = static_cast<double>(item_most);
-    state.counters["item_menu_move_bytes_mean"] = item_mean;
+    const std::optional<ByteFigures> ours = program_bytes(folder.dir().string());
+    const std::optional<ByteFigures> peer = ncurses_bytes(folder.dir().string());
+    if (!ours || !peer) {
+      state.SkipWithError("a program showed no first frame");
+      return;
+    }
+    auto report = [&](const std::string& name, double mine, double theirs) {
+      state.counters[name + "_bytes"] = mine;
+      state.counters[name + "_ncurses"] = theirs;
+      state.counters[name + "_ratio"] = mine / theirs;
+    };
+    report("main_move", ours->main_move, peer->main_move);
+    report("item_move", ours->item_move, peer->item_move);
+    report("repaint", ours->repaint, peer->repaint);
+    report("exit", ours->exit, peer->exit);
   }
 }
-BENCHMARK(BM_HighlightMoveOnTerminal)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerminalBytesBesideNcurses)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void report_peak(benchmark::State& state, long peak_kib) {
   state.counters["peak_MiB"] = static_cast<double>(peak_kib) / 1024.0;
