@@ -17,6 +17,8 @@
 #include "modara/cli/cli_usage.h"
 #include "modara/playback/midi_recorder.h"
 #include "modara/playback/voice_choice.h"
+#include "modara/quiz/quiz_args.h"
+#include "modara/quiz/quiz_program.h"
 #include "platform/platform.h"
 #include "platform/program_entry.h"
 #include "platform/sound/sound_devices.h"
@@ -63,10 +65,49 @@ int run_subcommand(const std::vector<std::string>& args) {
   return modara::run_cli(args, context);
 }
 
+// modara quiz: the ear trainer, full screen. Bad arguments, or a voice that cannot be had, are
+// one line before the terminal is taken over; the voice is loaded then too, before any note.
+int run_quiz_command(const std::vector<std::string>& args) {
+  const modara::quiz::ParsedQuizArgs parsed = modara::quiz::parse_quiz_args(args);
+  if (!parsed.settings) {
+    std::fprintf(stderr, "%s\n", parsed.error.c_str());
+    return modara::kBadInputExit;
+  }
+  const modara::quiz::QuizSettings& settings = *parsed.settings;
+  if (settings.help) {
+    std::fwrite(modara::quiz::quiz_usage().data(), 1, modara::quiz::quiz_usage().size(), stdout);
+    return 0;
+  }
+  std::unique_ptr<platform::VoiceSynth> voice;
+  if (settings.voice) {
+    std::optional<modara::VoiceRefused> refused = modara::check_voice_name(*settings.voice);
+    if (!refused && !settings.quiet()) {
+      modara::VoiceChoice choice = modara::load_voice(*settings.voice);
+      if (auto* loaded = std::get_if<std::unique_ptr<platform::VoiceSynth>>(&choice)) {
+        voice = std::move(*loaded);
+      } else {
+        refused = std::get<modara::VoiceRefused>(choice);
+      }
+    }
+    if (refused) {
+      std::fprintf(stderr, "modara quiz: %s\n", refused->line.c_str());
+      return modara::kBadInputExit;
+    }
+  }
+  // Only the tone options reach the tone path, which looks for them anywhere in its tail.
+  return platform::run_on_terminal(
+      kProgramName, settings.tone_options,
+      [&settings](platform::Platform& platform) { return modara::quiz::run_quiz(platform, settings); }, {},
+      [&voice] { return std::move(voice); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args.front() == "quiz") {
+    return platform::run_reporting_errors(kProgramName, [&] { return run_quiz_command(args); });
+  }
   if (!args.empty() && modara::command_named(args.front())) {
     return platform::run_reporting_errors(kProgramName, [&] { return run_subcommand(args); });
   }
