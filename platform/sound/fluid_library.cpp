@@ -24,7 +24,7 @@ std::optional<FluidLibrary> open_fluid_library() {
   ::setenv("OMP_NUM_THREADS", "1", 0);
   void* handle = nullptr;
   for (const char* name : kLibraryNames) {
-    if ((handle = ::dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr) break;
+    if ((handle = ::dlopen(name, RTLD_LAZY | RTLD_LOCAL)) != nullptr) break;
   }
   if (handle == nullptr) return std::nullopt;
   FluidLibrary fl{};
