@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kProgram =
     "Usage: modara [-q] [-l] [-s]\n"
     "       modara show KIND NAME [KEY] [--data DIR] [--json] [--ascii] [--midi FILE] [-l] [-s]\n"
-    "                   [--fretboard [guitar|bass|ukulele|mandolin]] [--frets N] [--tuning NOTES] [--intervals]\n"
+    "            [--fretboard [INSTRUMENT]] [--frets N] [--tuning NOTES] [--intervals]\n"
     "       modara find NOTE... [--data DIR] [--json]\n"
     "       modara list KIND [--data DIR] [--json]\n"
     "       modara play KIND NAME [KEY] [--data DIR] [--midi FILE] [--voice NAME] [-q] [-l] [-s]\n"
@@ -61,7 +61,8 @@ constexpr std::array<std::string_view, 5> kCommands = {
     "  -l, -s        for the MIDI file: an octave lower, twice as long\n"
     "  --fretboard [guitar|bass|ukulele|mandolin]\n"
     "                draw the instrument's neck (a guitar when none is named) with every\n"
-    "                fret where a note of the item lies marked by its name; the root stands out\n"
+    "                fret where a note of the item lies marked by its name; the root\n"
+    "                stands out\n"
     "  --frets N     draw frets 0 to N (1 to 24; 15 when not given)\n"
     "  --tuning \"D A D G A D\"\n"
     "                the open strings from the lowest, in place of the standard tuning\n"
