@@ -1,4 +1,5 @@
-# The ear trainer at 80x25 in tmux with --seed and -q (the notes shown, not played): five
+# The ear trainer: a voice it cannot have refused in one line; then at 80x25 in tmux with
+# --seed and -q (the notes shown, not played): five
 # chord questions answered from the menu and by typing, some right and some wrong, the
 # score on the status line after each; the history file's lines; the success rates; Esc
 # out with exit code 0; and a kill during a question leaves only whole history lines.
@@ -10,6 +11,21 @@ data=${data%/chords.dat}
 
 e2e_start
 history="$E2E_DIR/xdg/modara/quiz.log"
+
+# An unknown voice, or one whose SoundFont is missing: one line and exit code 2, before the
+# screen is taken over (no terminal is needed to say so).
+refused() {
+  local says=$1
+  shift
+  local errors code
+  errors=$("$@" </dev/null 2>&1)
+  code=$?
+  [ "$code" -eq 2 ] || e2e_fail "$* ended with $code, not 2"
+  [ "$(printf '%s\n' "$errors" | wc -l)" -eq 1 ] && [[ $errors == *"$says"* ]] || e2e_fail "$* said: $errors"
+}
+refused 'modara quiz: unknown voice "pianox"' "$modara" quiz --voice pianox
+refused "modara quiz: MODARA_SOUNDFONT names no SoundFont file" env MODARA_SOUNDFONT="$E2E_DIR/none.sf2" \
+  "$modara" quiz --voice piano
 
 start_quiz() {
   e2e_launch_quiz
