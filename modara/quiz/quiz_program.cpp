@@ -273,7 +273,7 @@ void QuizScreen::record(const Round& round, const Question& question, const std:
   if (!history_.record(Answer{utc_now(), round.kind, question.type->name, answered, right}, why) &&
       !told_history_failed_) {
     history_failed_pending_ = true;
-    history_failure_ = history_.path().value_or("the history") + ": " + why;
+    history_failure_ = history_.path().value_or("the history") + ":\n " + why;
   }
 }
 
@@ -298,7 +298,7 @@ bool QuizScreen::show_result(const Round& round, const Question& question, const
     history_failed_pending_ = false;
     told_history_failed_ = true;
     return ref::message_box(platform_, databases_,
-                            ref::Message{" History not kept ", "\n Cannot write " + history_failure_ +
+                            ref::Message{" History not kept ", "\n Cannot write\n " + history_failure_ +
                                                                    "\n\n The quiz goes on without keeping it.\n"});
   }
   return true;
