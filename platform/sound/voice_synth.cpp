@@ -45,6 +45,37 @@ void drop_helper_message(const char*, int, const char*, void*) {}
 int nearest_key(double cents) { return std::clamp(static_cast<int>(std::lround(cents / 100.0)), 0, 127); }
 double cents_of(int hz) { return 6900.0 + 1200.0 * std::log2(static_cast<double>(hz) / 440.0); }
 
+// How far from `hz`, in cents, the strongest sinusoid within half a semitone of it lies:
+// the peak of the windowed spectrum, searched a cent at a time (Goertzel) and placed
+// between its neighbours.
+double cents_off(std::span<const std::int16_t> samples, int hz, int sample_rate) {
+  const std::size_t n = samples.size();
+  std::vector<double> windowed(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    windowed[i] = samples[i] * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n - 1)));
+  }
+  auto power_at = [&](double cents) {
+    const double twice_cos = 2.0 * std::cos(2.0 * std::numbers::pi * hz * std::exp2(cents / 1200.0) / sample_rate);
+    double s1 = 0.0, s2 = 0.0;
+    for (double x : windowed) {
+      const double s0 = x + twice_cos * s1 - s2;
+      s2 = s1;
+      s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - twice_cos * s1 * s2;
+  };
+  constexpr int kSearchCents = 50;
+  int best = 0;
+  double best_power = -1.0;
+  for (int cents = -kSearchCents; cents <= kSearchCents; ++cents) {
+    if (const double p = power_at(cents); p > best_power) best_power = p, best = cents;
+  }
+  if (best == -kSearchCents || best == kSearchCents) return 0.0;  // no peak inside: leave it be
+  const double left = std::sqrt(power_at(best - 1)), right = std::sqrt(power_at(best + 1)), peak = std::sqrt(best_power);
+  const double curve = left - 2.0 * peak + right;
+  return curve < 0.0 ? best + 0.5 * (left - right) / curve : best;
+}
+
 double rms(std::span<const std::int16_t> samples) {
   double sum = 0.0;
   for (std::int16_t s : samples) sum += static_cast<double>(s) * s;
@@ -125,7 +156,7 @@ VoiceLoad VoiceSynth::load(int program, const std::optional<std::string>& soundf
   auto voice = std::make_unique<VoiceSynth>(std::move(parts));
   voice->sample_rate_ = sample_rate;
   voice->soundfont_ = *path;
-  voice->match_square_wave_loudness();
+  voice->match_the_square_wave();
   return voice;
 }
 
@@ -146,7 +177,7 @@ void VoiceSynth::render(std::span<std::int16_t> out) {
 void VoiceSynth::sound_note(int hz, std::int64_t frames,
                             const std::function<void(std::span<const std::int16_t>)>& sink) {
   const FluidLibrary& fl = parts_->fl;
-  const double cents = cents_of(hz);
+  const double cents = cents_of(hz) - sample_detune_cents_;
   const int key = nearest_key(cents);
   fl.tune_notes(parts_->synth, kTuningBank, kTuningProgram, 1, &key, &cents, 1);
   const int channel = kChannels[next_channel_];
@@ -173,7 +204,7 @@ void VoiceSynth::sound_note(int hz, std::int64_t frames,
   fl.all_sounds_off(parts_->synth, channel);
 }
 
-void VoiceSynth::match_square_wave_loudness() {
+void VoiceSynth::match_the_square_wave() {
   const std::vector<std::int16_t> square =
       render_tone(kReferenceHz, kReferenceCentiseconds, ToneSettings{.sample_rate = sample_rate_});
   std::vector<std::int16_t> voice;
@@ -182,6 +213,11 @@ void VoiceSynth::match_square_wave_loudness() {
              [&](std::span<const std::int16_t> block) { voice.insert(voice.end(), block.begin(), block.end()); });
   const double voice_rms = rms(voice);
   if (voice_rms > 0.0) scale_ = static_cast<float>(scale_ * rms(square) / voice_rms);
+  // Measured past the attack and before the cut at the end.
+  const std::size_t margin = static_cast<std::size_t>(sample_rate_ / 50);
+  if (voice_rms > 0.0 && voice.size() > 3 * margin) {
+    sample_detune_cents_ = cents_off(std::span(voice).subspan(margin / 2, voice.size() - 3 * margin / 2), kReferenceHz, sample_rate_);
+  }
 }
 
 }  // namespace platform

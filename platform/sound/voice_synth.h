@@ -1,7 +1,8 @@
 #pragma once
 // An instrument's voice from a General MIDI SoundFont, rendered by the synthesiser library
 // into the same 16-bit mono samples the square wave gives. Each note is tuned to exactly the
-// frequency it is asked for, so a voice plays the pitches of the degree table; it lasts
+// frequency it is asked for (its key tuned, less the voice's own sample tuning as measured
+// when it loads), so a voice plays the pitches of the degree table; it lasts
 // exactly its length, its release cut off by a short fade at its end so that notes in a row
 // keep their slots; and it is as loud as the square wave of the same note.
 //
@@ -60,13 +61,16 @@ class VoiceSynth {
  private:
   // Renders the next samples of whatever sounds, at the voice's loudness.
   void render(std::span<std::int16_t> out);
-  // Sets the gain that makes this voice's note as loud as the square wave's.
-  void match_square_wave_loudness();
+  // Renders the square wave's reference note in the voice and sets the gain that makes it as
+  // loud, and the correction for the SoundFont's own tuning of its samples (a few cents
+  // off, as recorded), which would otherwise put every note that far from the table.
+  void match_the_square_wave();
 
   std::unique_ptr<Parts> parts_;
   int sample_rate_;
   std::string soundfont_;
   float scale_ = 1.0f;
+  double sample_detune_cents_ = 0.0;
   std::size_t next_channel_ = 0;
   std::vector<float> left_, right_;
 };

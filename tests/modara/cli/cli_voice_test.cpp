@@ -20,6 +20,9 @@ using modara::testing::Cli;
 constexpr int kRate = platform::kSoundSampleRate;
 // A note's samples count as started once they pass this, far above the fade's rounding.
 constexpr int kAudibleSample = 50;
+// The SoundFont the tests install, named so that another one installed beside it does not
+// change what they measure.
+const std::string kTestSoundFont = "MODARA_SOUNDFONT=/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 struct ProgramRun {
   int exit_code = 0;
@@ -94,7 +97,7 @@ TEST_F(Voice, EveryNoteStartsOnItsSlotAtTheTablesPitch) {
       words.push_back(c.args.substr(at, end - at));
     }
     const std::vector<platform::RecordedTone> tones = tones_of(words);
-    const ProgramRun voiced = run_program(c.args + " --voice piano");
+    const ProgramRun voiced = run_program(c.args + " --voice piano", kTestSoundFont);
     ASSERT_EQ(voiced.exit_code, 0) << voiced.errors;
     ASSERT_TRUE(voiced.wav);
     const std::vector<std::int16_t>& samples = voiced.wav->samples;
@@ -116,7 +119,9 @@ TEST_F(Voice, EveryNoteStartsOnItsSlotAtTheTablesPitch) {
         EXPECT_LE(std::abs(note.back()), kAudibleSample) << "the note's release is not cut at the slot's end";
         // Past the attack and before the cut at the end.
         const auto steady = note.subspan(kRate / 100, static_cast<std::size_t>(length) - kRate / 50);
-        EXPECT_NEAR(cents_between(fundamental_near(steady, tone.hz), tone.hz), 0.0, 5.0);
+        // Within 2 cents: the voice corrects for the SoundFont's own tuning of its piano
+        // samples, 2 to 3 cents sharp, which would otherwise stand between it and the table.
+        EXPECT_NEAR(cents_between(fundamental_near(steady, tone.hz), tone.hz), 0.0, 2.0);
       }
       end = slot + length;
     }
