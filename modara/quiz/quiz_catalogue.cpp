@@ -41,7 +41,8 @@ constexpr std::array<std::string_view, 6> kCommonChords = {"Major", "Minor", "Di
                                                           "Dominant 7th", "Major 7th"};
 constexpr std::array<std::string_view, 6> kCommonScales = {"Major", "Natural Minor", "Harmonic Minor",
                                                           "Melodic Minor", "Major Pentatonic", "Minor Pentatonic"};
-// How many of a catalogue's first items level 2 takes, and level 1 when none is common.
+// How many types level 2 takes (the common ones, then the catalogue's first), and how many
+// of the first level 1 takes when none is common.
 constexpr std::size_t kMoreTypes = 24;
 constexpr std::size_t kFewTypes = 4;
 
@@ -91,8 +92,15 @@ std::vector<QuizType> quiz_types(QuizKind kind, int level, const Catalogue& cata
   }
   const std::vector<QuizType> all = catalogue_types(catalogue);
   if (level >= kLevelCount) return all;
-  if (level == 2) return std::vector<QuizType>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(kMoreTypes, all.size())));
-  return kind == QuizKind::Chords ? common_of(all, kCommonChords) : common_of(all, kCommonScales);
+  std::vector<QuizType> types = kind == QuizKind::Chords ? common_of(all, kCommonChords) : common_of(all, kCommonScales);
+  if (level == 1) return types;
+  // The common ones, then the catalogue's first items, up to kMoreTypes.
+  for (auto item = all.begin(); item != all.end() && types.size() < kMoreTypes; ++item) {
+    if (std::none_of(types.begin(), types.end(), [&](const QuizType& t) { return t.name == item->name; })) {
+      types.push_back(*item);
+    }
+  }
+  return types;
 }
 
 }  // namespace modara::quiz

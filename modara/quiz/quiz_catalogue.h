@@ -30,8 +30,8 @@ struct QuizType {
 
 // The types of `kind` at `level` (1 to kLevelCount): for intervals from the degree table, for
 // chords and scales from `catalogue` (the kind's file, loaded). Level 1 takes the common types
-// the catalogue holds (all of its first few when it holds none of them), level 2 a couple of
-// dozen, level 3 everything.
+// the catalogue holds (its first few when it holds none of them), level 2 those and more of
+// its first items, two dozen in all, level 3 everything. Each level holds the one below.
 std::vector<QuizType> quiz_types(QuizKind kind, int level, const Catalogue& catalogue);
 
 }  // namespace modara::quiz

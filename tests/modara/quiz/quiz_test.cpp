@@ -4,6 +4,8 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+
 #include "modara/quiz/quiz_args.h"
 #include "modara/quiz/quiz_catalogue.h"
 #include "modara/quiz/quiz_history.h"
@@ -110,6 +112,19 @@ TEST(QuizCatalogue, LevelsGrowToTheWholeCatalogue) {
   EXPECT_EQ(common[0].degrees, (modara::Degrees{1, 3, 5}));
   EXPECT_EQ(quiz_types(QuizKind::Chords, 2, chords).size(), 24u);
   EXPECT_EQ(quiz_types(QuizKind::Chords, 3, chords).size(), chords.item_names().size());
+
+  // Each level holds the one below it, also where the common types lie far down the file
+  // (the pentatonic scales).
+  modara::Catalogue scales;
+  scales.load(std::string(MODARA_DATA_DIR) + "/scales.dat");
+  for (int level = 2; level <= kLevelCount; ++level) {
+    const std::vector<QuizType> lower = quiz_types(QuizKind::Scales, level - 1, scales);
+    const std::vector<QuizType> types = quiz_types(QuizKind::Scales, level, scales);
+    for (const QuizType& type : lower) {
+      EXPECT_TRUE(std::any_of(types.begin(), types.end(), [&](const QuizType& t) { return t.name == type.name; }))
+          << type.name << " is not at level " << level;
+    }
+  }
 
   const modara::Catalogue none;
   const std::vector<QuizType> intervals = quiz_types(QuizKind::Intervals, 1, none);
