@@ -3,6 +3,7 @@
 // platform's program entry, which catches run-time errors.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -15,6 +16,9 @@
 #include "modara/cli/cli_args.h"
 #include "modara/cli/cli_usage.h"
 #include "modara/playback/midi_recorder.h"
+#include "modara/playback/voice_choice.h"
+#include "modara/quiz/quiz_args.h"
+#include "modara/quiz/quiz_program.h"
 #include "platform/platform.h"
 #include "platform/program_entry.h"
 #include "platform/sound/sound_devices.h"
@@ -30,9 +34,19 @@ std::optional<std::string> setting(const char* name) {
   return std::string(value);
 }
 
-int run_program(platform::Platform& platform) {
-  modara::Application app(platform);
-  return app.run();
+// MODARA_VOICE plays the notes in an instrument's voice; where it cannot be had the notes
+// stay on the square wave, and `notice` says why on the status line. A quiet run needs none.
+platform::VoicePick voice_when_asked(const std::vector<std::string>& args, std::string& notice) {
+  return [&args, &notice]() -> std::unique_ptr<platform::VoiceSynth> {
+    const std::optional<std::string> name = setting("MODARA_VOICE");
+    if (!name || std::find(args.begin(), args.end(), "-q") != args.end()) return nullptr;
+    modara::VoiceChoice choice = modara::load_voice(*name);
+    if (auto* refused = std::get_if<modara::VoiceRefused>(&choice)) {
+      notice = "Square wave: " + refused->notice;
+      return nullptr;
+    }
+    return std::move(std::get<std::unique_ptr<platform::VoiceSynth>>(choice));
+  };
 }
 
 // MODARA_MIDI records every note into a MIDI file on its way to the speaker.
@@ -45,14 +59,55 @@ int record_when_asked(platform::Speaker& speaker, platform::Clock& clock, const 
 
 int run_subcommand(const std::vector<std::string>& args) {
   modara::CliContext context{std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1 && !setting("NO_COLOR"),
-                             [] { return platform::make_sound_devices(); }};
+                             [](std::unique_ptr<platform::VoiceSynth> voice) {
+                               return platform::make_sound_devices(platform::sleep_steadily, std::move(voice));
+                             }};
   return modara::run_cli(args, context);
+}
+
+// modara quiz: the ear trainer, full screen. Bad arguments, or a voice that cannot be had, are
+// one line before the terminal is taken over; the voice is loaded then too, before any note.
+int run_quiz_command(const std::vector<std::string>& args) {
+  const modara::quiz::ParsedQuizArgs parsed = modara::quiz::parse_quiz_args(args);
+  if (!parsed.settings) {
+    std::fprintf(stderr, "%s\n", parsed.error.c_str());
+    return modara::kBadInputExit;
+  }
+  const modara::quiz::QuizSettings& settings = *parsed.settings;
+  if (settings.help) {
+    std::fwrite(modara::quiz::quiz_usage().data(), 1, modara::quiz::quiz_usage().size(), stdout);
+    return 0;
+  }
+  std::unique_ptr<platform::VoiceSynth> voice;
+  if (settings.voice) {
+    std::optional<modara::VoiceRefused> refused = modara::check_voice_name(*settings.voice);
+    if (!refused && !settings.quiet()) {
+      modara::VoiceChoice choice = modara::load_voice(*settings.voice);
+      if (auto* loaded = std::get_if<std::unique_ptr<platform::VoiceSynth>>(&choice)) {
+        voice = std::move(*loaded);
+      } else {
+        refused = std::get<modara::VoiceRefused>(choice);
+      }
+    }
+    if (refused) {
+      std::fprintf(stderr, "modara quiz: %s\n", refused->line.c_str());
+      return modara::kBadInputExit;
+    }
+  }
+  // Only the tone options reach the tone path, which looks for them anywhere in its tail.
+  return platform::run_on_terminal(
+      kProgramName, settings.tone_options,
+      [&settings](platform::Platform& platform) { return modara::quiz::run_quiz(platform, settings); }, {},
+      [&voice] { return std::move(voice); });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args.front() == "quiz") {
+    return platform::run_reporting_errors(kProgramName, [&] { return run_quiz_command(args); });
+  }
   if (!args.empty() && modara::command_named(args.front())) {
     return platform::run_reporting_errors(kProgramName, [&] { return run_subcommand(args); });
   }
@@ -66,5 +121,11 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  return platform::run_on_terminal(kProgramName, args, run_program, record_when_asked);
+  std::string notice;
+  const auto run_program = [&notice](platform::Platform& platform) {
+    modara::Application app(platform, notice);
+    return app.run();
+  };
+  return platform::run_on_terminal(kProgramName, args, run_program, record_when_asked,
+                                   voice_when_asked(args, notice));
 }

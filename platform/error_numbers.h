@@ -12,6 +12,8 @@ inline constexpr int kReadFailed = 1104;       // reading a file failed part way
 inline constexpr int kCannotCreate = 1105;     // a file cannot be created or emptied for writing
 inline constexpr int kWriteFailed = 1106;      // writing to (or flushing) a file failed
 inline constexpr int kUnknownChannel = 1107;   // output selected to a channel that is not open
+// Voices.
+inline constexpr int kSoundFontFailed = 1108;  // a SoundFont that is there does not load
 // Windows.
 inline constexpr int kBoxOffScreen = 1201;     // a box off the screen, or framed under 3 rows/columns
 inline constexpr int kOutsideWindow = 1202;    // a field or the cursor outside the window

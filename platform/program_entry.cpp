@@ -17,12 +17,13 @@ namespace {
 // The devices and the platform live only in here, so that when an exception leaves, their
 // destructors have closed the files and given the terminal back before it is reported.
 int run_program(const std::vector<std::string>& args, const std::function<int(Platform&)>& program,
-                const SoundFront& front) {
+                const SoundFront& front, const VoicePick& voice) {
   Terminal terminal;
   // Notes and pauses wait on the terminal, which takes in the keys typed meanwhile. Declared
   // after the terminal, the sound is destroyed first and can still wait while its last note
   // ends.
-  SoundDevices sound = make_sound_devices([&terminal](std::chrono::nanoseconds d) { terminal.wait_for(d); });
+  SoundDevices sound = make_sound_devices([&terminal](std::chrono::nanoseconds d) { terminal.wait_for(d); },
+                                          voice ? voice() : nullptr);
   const SoundRun rest = [&](Speaker& speaker, Clock& clock) {
     Platform platform(Devices{terminal, terminal, speaker, clock}, args);
     const int code = program(platform);
@@ -37,8 +38,9 @@ int run_program(const std::vector<std::string>& args, const std::function<int(Pl
 }  // namespace
 
 int run_on_terminal(std::string_view name, const std::vector<std::string>& args,
-                    const std::function<int(Platform&)>& program, const SoundFront& front) {
-  return run_reporting_errors(name, [&] { return run_program(args, program, front); });
+                    const std::function<int(Platform&)>& program, const SoundFront& front,
+                    const VoicePick& voice) {
+  return run_reporting_errors(name, [&] { return run_program(args, program, front, voice); });
 }
 
 int run_reporting_errors(std::string_view name, const std::function<int()>& run) {

@@ -25,6 +25,8 @@ int run_cli(const std::vector<std::string>& args, CliContext& context) {
       return run_list(request, context);
     case Command::Play:
       return run_play(request, context);
+    case Command::Voices:
+      return run_voices(request, context);
   }
   return kBadInputExit;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The subcommands: show, find, list and play from the shell, on the same catalogue store
+// The subcommands: show, find, list, play and voices from the shell, on the same catalogue store
 // and note arithmetic as the full-screen program.
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,8 +17,9 @@ struct CliContext {
   std::ostream& out;
   std::ostream& err;
   bool colour = false;  // standard output is a terminal and colours are wanted
-  // The speaker and clock that `play` sounds on: the sound card, or MODARA_WAV's file.
-  std::function<platform::SoundDevices()> open_sound;
+  // The speaker and clock that `play` sounds on: the sound card, or MODARA_WAV's file; in
+  // the voice given, or the square wave when there is none.
+  std::function<platform::SoundDevices(std::unique_ptr<platform::VoiceSynth>)> open_sound;
 };
 
 // Runs a subcommand; `args` starts with its name. Returns the exit code: 0, or 2 after one

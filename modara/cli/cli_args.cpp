@@ -11,33 +11,54 @@ struct CommandRow {
   std::string_view word;
 };
 
-constexpr std::array<CommandRow, 4> kCommands = {{
+constexpr std::array<CommandRow, 5> kCommands = {{
     {Command::Show, "show"},
     {Command::Find, "find"},
     {Command::List, "list"},
     {Command::Play, "play"},
+    {Command::Voices, "voices"},
 }};
 
-enum class Option { Data, Json, Ascii, Midi, Quiet, Low, Slow, Help, Version };
+enum class Option { Data, Json, Ascii, Midi, Voice, Fretboard, Frets, Tuning, Intervals, Quiet, Low, Slow, Help, Version };
+
+// How an option takes its value: not at all, always (the next argument or after "="), or
+// only when the next argument is one of its own words (or given after "=").
+enum class Value { None, Required, OptionalWord };
 
 struct OptionRow {
   Option option;
   std::string_view name;
-  bool takes_value;
-  std::array<bool, 4> accepted_by;  // show, find, list, play
+  Value value;
+  std::array<bool, 5> accepted_by;  // show, find, list, play, voices
+  std::string_view needs;           // what a missing value is called in the error
 };
 
-constexpr std::array<OptionRow, 9> kOptions = {{
-    {Option::Data, "--data", true, {true, true, true, true}},
-    {Option::Json, "--json", false, {true, true, true, false}},
-    {Option::Ascii, "--ascii", false, {true, false, false, false}},
-    {Option::Midi, "--midi", true, {true, false, false, true}},
-    {Option::Quiet, "-q", false, {false, false, false, true}},
-    {Option::Low, "-l", false, {true, false, false, true}},
-    {Option::Slow, "-s", false, {true, false, false, true}},
-    {Option::Help, "--help", false, {true, true, true, true}},
-    {Option::Version, "--version", false, {true, true, true, true}},
+constexpr std::array<OptionRow, 14> kOptions = {{
+    {Option::Data, "--data", Value::Required, {true, true, true, true, false}, "a folder"},
+    {Option::Json, "--json", Value::None, {true, true, true, false, false}, ""},
+    {Option::Ascii, "--ascii", Value::None, {true, false, false, false, false}, ""},
+    {Option::Midi, "--midi", Value::Required, {true, false, false, true, false}, "a file name"},
+    {Option::Voice, "--voice", Value::Required, {false, false, false, true, false}, "an instrument"},
+    {Option::Fretboard, "--fretboard", Value::OptionalWord, {true, false, false, false, false}, "an instrument"},
+    {Option::Frets, "--frets", Value::Required, {true, false, false, false, false}, "a number of frets"},
+    {Option::Tuning, "--tuning", Value::Required, {true, false, false, false, false}, "the open strings' notes"},
+    {Option::Intervals, "--intervals", Value::None, {true, false, false, false, false}, ""},
+    {Option::Quiet, "-q", Value::None, {false, false, false, true, false}, ""},
+    {Option::Low, "-l", Value::None, {true, false, false, true, false}, ""},
+    {Option::Slow, "-s", Value::None, {true, false, false, true, false}, ""},
+    {Option::Help, "--help", Value::None, {true, true, true, true, true}, ""},
+    {Option::Version, "--version", Value::None, {true, true, true, true, true}, ""},
 }};
+
+// The words --fretboard takes as its value when one follows it.
+constexpr std::array<std::string_view, 4> kFretboardWords = {"guitar", "bass", "ukulele", "mandolin"};
+
+bool is_fretboard_word(std::string_view word) {
+  for (std::string_view w : kFretboardWords) {
+    if (w == word) return true;
+  }
+  return false;
+}
 
 const OptionRow* option_named(std::string_view name) {
   for (const OptionRow& row : kOptions) {
@@ -59,6 +80,21 @@ void apply(CliRequest& request, const OptionRow& row, std::string value) {
       break;
     case Option::Midi:
       request.midi = std::move(value);
+      break;
+    case Option::Voice:
+      request.voice = std::move(value);
+      break;
+    case Option::Fretboard:
+      request.fretboard = value.empty() ? std::string(kFretboardWords.front()) : std::move(value);
+      break;
+    case Option::Frets:
+      request.frets = std::move(value);
+      break;
+    case Option::Tuning:
+      request.tuning = std::move(value);
+      break;
+    case Option::Intervals:
+      request.intervals = true;
       break;
     case Option::Quiet:
     case Option::Low:
@@ -88,7 +124,7 @@ std::string_view command_word(Command command) { return kCommands[static_cast<st
 ParsedArgs parse_cli_args(const std::vector<std::string>& args) {
   ParsedArgs parsed;
   if (args.empty() || !command_named(args.front())) {
-    parsed.error = "no subcommand (show, find, list or play)";
+    parsed.error = "no subcommand (show, find, list, play or voices)";
     return parsed;
   }
   CliRequest request;
@@ -110,21 +146,21 @@ ParsedArgs parse_cli_args(const std::vector<std::string>& args) {
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     const OptionRow* row = option_named(name);
-    if (!row || !row->accepted_by[index] || (equals != std::string::npos && !row->takes_value)) {
+    if (!row || !row->accepted_by[index] || (equals != std::string::npos && row->value == Value::None)) {
       parsed.error = prefix + "unknown option " + arg + " (modara " + args.front() + " --help lists them)";
       return parsed;
     }
     std::string value;
-    if (row->takes_value) {
-      if (equals != std::string::npos) {
-        value = arg.substr(equals + 1);
-      } else if (i + 1 < args.size()) {
-        value = args[++i];
-      }
-      if (value.empty()) {
-        parsed.error = prefix + name + (row->option == Option::Data ? " needs a folder" : " needs a file name");
-        return parsed;
-      }
+    if (equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+    } else if (row->value == Value::Required && i + 1 < args.size()) {
+      value = args[++i];
+    } else if (row->value == Value::OptionalWord && i + 1 < args.size() && is_fretboard_word(args[i + 1])) {
+      value = args[++i];
+    }
+    if (value.empty() && (row->value == Value::Required || equals != std::string::npos)) {
+      parsed.error = prefix + name + " needs " + std::string(row->needs);
+      return parsed;
     }
     apply(request, *row, std::move(value));
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The command line of the subcommands: `modara show|find|list|play ...` with their options,
+// The command line of the subcommands: `modara show|find|list|play|voices ...` with their options,
 // which may stand anywhere after the subcommand's name.
 #include <optional>
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace modara {
 
-enum class Command { Show, Find, List, Play };
+enum class Command { Show, Find, List, Play, Voices };
 
 // The subcommand a word names, exactly as written.
 std::optional<Command> command_named(std::string_view word);
@@ -23,6 +23,11 @@ struct CliRequest {
   bool help = false;
   bool version = false;
   std::optional<std::string> midi;        // the MIDI file to write
+  std::optional<std::string> voice;       // the instrument to play in, as named
+  std::optional<std::string> fretboard;   // the instrument whose neck to draw, as named
+  std::optional<std::string> frets;       // the frets to draw, as written
+  std::optional<std::string> tuning;      // the open strings, as written
+  bool intervals = false;                 // mark the fretboard with interval names
   std::vector<std::string> tone_options;  // "-q", "-l", "-s" as given
 };
 
@@ -32,7 +37,8 @@ struct ParsedArgs {
 };
 
 // `args` starts with the subcommand's name. Options: --data DIR, --json, --ascii,
-// --midi FILE (also written --data=DIR, --midi=FILE), -q, -l, -s, --help and --version,
+// --midi FILE, --voice NAME, --fretboard [INSTRUMENT], --frets N, --tuning NOTES (each value
+// also written after "="), --intervals, -q, -l, -s, --help and --version,
 // each accepted only by the subcommands it means something to; "--" makes everything after
 // it an operand.
 ParsedArgs parse_cli_args(const std::vector<std::string>& args);

@@ -1,5 +1,5 @@
 #pragma once
-// The four subcommands, each on a parsed request. Each returns the exit code.
+// The subcommands, each on a parsed request. Each returns the exit code.
 #include "modara/cli/cli.h"
 #include "modara/cli/cli_args.h"
 
@@ -9,5 +9,6 @@ int run_show(const CliRequest& request, CliContext& context);
 int run_find(const CliRequest& request, CliContext& context);
 int run_list(const CliRequest& request, CliContext& context);
 int run_play(const CliRequest& request, CliContext& context);
+int run_voices(const CliRequest& request, CliContext& context);
 
 }  // namespace modara

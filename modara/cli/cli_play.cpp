@@ -7,23 +7,41 @@
 #include "modara/cli/cli_item.h"
 #include "modara/cli/cli_style.h"
 #include "modara/cli/cli_text.h"
+#include "modara/playback/voice_choice.h"
 #include "platform/platform.h"
 
 namespace modara {
 
 int run_play(const CliRequest& request, CliContext& context) {
+  if (request.voice) {
+    if (std::optional<VoiceRefused> refused = check_voice_name(*request.voice)) {
+      context.err << "modara play: " << refused->line << '\n';
+      return kBadInputExit;
+    }
+  }
   const std::optional<ChosenItem> item = choose_item(request, context.err);
   if (!item) return kBadInputExit;
+  const bool quiet =
+      std::find(request.tone_options.begin(), request.tone_options.end(), "-q") != request.tone_options.end();
+  // The voice is loaded before anything plays, so its SoundFont never delays the first note;
+  // a quiet run needs none.
+  std::unique_ptr<platform::VoiceSynth> voice;
+  if (request.voice && !quiet) {
+    VoiceChoice choice = load_voice(*request.voice);
+    if (auto* refused = std::get_if<VoiceRefused>(&choice)) {
+      context.err << "modara play: " << refused->line << '\n';
+      return kBadInputExit;
+    }
+    voice = std::move(std::get<std::unique_ptr<platform::VoiceSynth>>(choice));
+  }
   write_requested_midi(request, *item);
 
   const Style style(context.colour);
-  platform::SoundDevices sound = context.open_sound();
+  platform::SoundDevices sound = context.open_sound(std::move(voice));
   NoDisplay display;
   NoKeyboard keyboard;
   // Only the tone options reach the tone path, so a name holding "-q" silences nothing.
   platform::Platform platform(platform::Devices{display, keyboard, *sound.speaker, *sound.clock}, request.tone_options);
-  const bool quiet =
-      std::find(request.tone_options.begin(), request.tone_options.end(), "-q") != request.tone_options.end();
   PerformanceListener listener;
   listener.key_begins = [&](std::size_t k) {
     context.out << (k > 0 ? "\n" : "") << style.heading(utf8_of(item->keys[k].heading)) << '\n' << std::flush;

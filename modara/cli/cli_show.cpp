@@ -3,6 +3,7 @@
 #include <array>
 
 #include "modara/cli/cli_commands.h"
+#include "modara/cli/cli_fretboard.h"
 #include "modara/cli/cli_item.h"
 #include "modara/cli/cli_style.h"
 #include "modara/cli/cli_text.h"
@@ -67,13 +68,16 @@ std::string note_rows(const ItemInKey& shown) {
   return text;
 }
 
-std::string as_text(const ChosenItem& item, const ItemInKey& shown, const CliRequest& request, const Style& style) {
+std::string as_text(const ChosenItem& item, const ItemInKey& shown, const CliRequest& request,
+                    const std::optional<FretboardRequest>& fretboard, const Style& style) {
   std::string text = style.heading(utf8_of(shown.heading)) + '\n' + note_rows(shown);
   if (shown.stopped_at) {
     text += std::string(kIndent, ' ') + "stops at degree " + std::to_string(*shown.stopped_at) +
             ": it has no note in this key\n";
   }
-  if (pictured(item.kind)) {
+  if (fretboard) {
+    for (const std::string& row : fretboard_rows(shown, *fretboard, style)) text += std::string(kIndent, ' ') + row + '\n';
+  } else if (pictured(item.kind)) {
     KeyboardGlyphs glyphs = request.ascii ? ascii_glyphs() : box_glyphs();
     glyphs.root_mark = style.root_mark(glyphs.root_mark);
     for (const std::string& row : picture(shown, glyphs)) text += std::string(kIndent, ' ') + row + '\n';
@@ -81,7 +85,8 @@ std::string as_text(const ChosenItem& item, const ItemInKey& shown, const CliReq
   return text;
 }
 
-std::string as_json(const ChosenItem& item, const ItemInKey& shown, const CliRequest& request) {
+std::string as_json(const ChosenItem& item, const ItemInKey& shown, const CliRequest& request,
+                    const std::optional<FretboardRequest>& fretboard) {
   std::vector<std::optional<std::string>> notes;
   std::vector<std::optional<std::string>> intervals;
   std::vector<int> degrees;
@@ -101,12 +106,15 @@ std::string as_json(const ChosenItem& item, const ItemInKey& shown, const CliReq
       .add_ints("degrees", degrees)
       .add_json("stopped_at", shown.stopped_at ? std::to_string(*shown.stopped_at) : "null");
   if (pictured(item.kind)) json.add_strings("keyboard", picture(shown, request.ascii ? ascii_glyphs() : box_glyphs()));
+  if (fretboard) json.add_json("fretboard", fretboard_json(shown, *fretboard));
   return json.str();
 }
 
 }  // namespace
 
 int run_show(const CliRequest& request, CliContext& context) {
+  std::optional<FretboardRequest> fretboard;
+  if (!read_fretboard_request(request, fretboard, context.err)) return kBadInputExit;
   const std::optional<ChosenItem> item = choose_item(request, context.err);
   if (!item) return kBadInputExit;
   write_requested_midi(request, *item);
@@ -115,9 +123,9 @@ int run_show(const CliRequest& request, CliContext& context) {
   std::string text;
   for (std::size_t k = 0; k < item->keys.size(); ++k) {
     if (request.json) {
-      text += as_json(*item, item->keys[k], request) + '\n';
+      text += as_json(*item, item->keys[k], request, fretboard) + '\n';
     } else {
-      text += (k > 0 ? "\n" : "") + as_text(*item, item->keys[k], request, style);
+      text += (k > 0 ? "\n" : "") + as_text(*item, item->keys[k], request, fretboard, style);
     }
   }
   context.out << text << std::flush;

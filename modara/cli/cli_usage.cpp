@@ -11,9 +11,12 @@ namespace {
 constexpr std::string_view kProgram =
     "Usage: modara [-q] [-l] [-s]\n"
     "       modara show KIND NAME [KEY] [--data DIR] [--json] [--ascii] [--midi FILE] [-l] [-s]\n"
+    "            [--fretboard [INSTRUMENT]] [--frets N] [--tuning NOTES] [--intervals]\n"
     "       modara find NOTE... [--data DIR] [--json]\n"
     "       modara list KIND [--data DIR] [--json]\n"
-    "       modara play KIND NAME [KEY] [--data DIR] [--midi FILE] [-q] [-l] [-s]\n"
+    "       modara play KIND NAME [KEY] [--data DIR] [--midi FILE] [--voice NAME] [-q] [-l] [-s]\n"
+    "       modara voices\n"
+    "       modara quiz [--data DIR] [--voice NAME] [--seed N] [-q] [-l] [-s]\n"
     "A keyboard-driven music-theory reference: scales, chords, riffs and songs in every key.\n"
     "\n"
     "Without a subcommand the program runs full screen. It reads scales.dat, chords.dat,\n"
@@ -31,14 +34,18 @@ constexpr std::string_view kProgram =
     "  find   the chords made of exactly these notes and the scales that hold them all\n"
     "  list   every item of a catalogue with its tag\n"
     "  play   sound an item, printing each note as it sounds\n"
+    "  voices the instruments --voice and MODARA_VOICE can name\n"
+    "  quiz   a full-screen ear trainer on intervals, chords and scales\n"
     "KIND is scale, chord, riff or song. NAME is an item's name in any case, or the start of\n"
     "one. KEY is C, C#, Db, C#/Db, ... in any case.\n"
     "\n"
     "Environment: MODARA_WAV=FILE records the sound into FILE (a WAV file) instead of playing it;\n"
     "MODARA_MIDI=FILE records every note the full-screen program plays into FILE (a MIDI file);\n"
+    "MODARA_VOICE=NAME plays the full-screen program's notes in an instrument's voice, from the\n"
+    "SoundFont MODARA_SOUNDFONT=FILE names or an installed one;\n"
     "NO_COLOR (not empty) turns off the subcommands' colours.\n";
 
-constexpr std::array<std::string_view, 4> kCommands = {
+constexpr std::array<std::string_view, 5> kCommands = {
     "Usage: modara show KIND NAME [KEY] [options]\n"
     "Shows a catalogue item in KEY, or in all twelve keys: the heading, the notes as\n"
     "musicians spell them, the interval names, the catalogue's degree numbers and, for\n"
@@ -51,7 +58,15 @@ constexpr std::array<std::string_view, 4> kCommands = {
     "  --json        one JSON object per key, one per line\n"
     "  --ascii       draw the keyboard in plain ASCII\n"
     "  --midi FILE   also write the notes as the program plays them into FILE, a MIDI file\n"
-    "  -l, -s        for the MIDI file: an octave lower, twice as long\n",
+    "  -l, -s        for the MIDI file: an octave lower, twice as long\n"
+    "  --fretboard [guitar|bass|ukulele|mandolin]\n"
+    "                draw the instrument's neck (a guitar when none is named) with every\n"
+    "                fret where a note of the item lies marked by its name; the root\n"
+    "                stands out\n"
+    "  --frets N     draw frets 0 to N (1 to 24; 15 when not given)\n"
+    "  --tuning \"D A D G A D\"\n"
+    "                the open strings from the lowest, in place of the standard tuning\n"
+    "  --intervals   mark the frets with the interval names instead of the note names\n",
 
     "Usage: modara find NOTE NOTE... [options]\n"
     "Names the chords made of exactly these notes, rooted on any of them (the first note is\n"
@@ -76,7 +91,14 @@ constexpr std::array<std::string_view, 4> kCommands = {
     "  -q            quiet: no sound (the MIDI file is written all the same)\n"
     "  -l            low: every note an octave lower\n"
     "  -s            slow: every note twice as long\n"
-    "MODARA_WAV=FILE records the sound into FILE instead of playing it.\n",
+    "  --voice NAME  in a General MIDI instrument's voice (piano, nylon-guitar, strings,\n"
+    "                organ, 0 to 127; modara voices lists them) instead of the square wave\n"
+    "MODARA_WAV=FILE records the sound into FILE instead of playing it;\n"
+    "MODARA_SOUNDFONT=FILE takes the voices from FILE instead of an installed SoundFont.\n",
+
+    "Usage: modara voices\n"
+    "Lists the General MIDI instruments that --voice and MODARA_VOICE can name: the\n"
+    "number, the name and the instrument.\n",
 };
 
 }  // namespace

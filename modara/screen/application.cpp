@@ -21,8 +21,11 @@ const ref::Items& main_menu_entries() {
 
 }  // namespace
 
-Application::Application(platform::Platform& platform)
-    : platform_(platform), general_(ref::make_general_store()), menu_definitions_(ref::make_menu_definitions()) {}
+Application::Application(platform::Platform& platform, std::string notice)
+    : platform_(platform),
+      general_(ref::make_general_store()),
+      menu_definitions_(ref::make_menu_definitions()),
+      notice_(std::move(notice)) {}
 
 ref::Longmenu Application::menu(int col, int max_rows, ref::Items items, std::string title) {
   auto hook = [this](int index, const ref::Items& shown) { show_item_tag(platform_, catalogue_, index, shown); };
@@ -42,7 +45,7 @@ int Application::run() {
   windows.open(ref::window::kResults, ref::attr::kResults, ref::attr::kResultsFrame, " Results", 16, 1, 7, 78);
   windows.open(ref::window::kFormulaLine, ref::attr::kFormulaLine, platform::kNoFrame, "", 24, 0, 1, 80);
   platform_.write(kFormulaText);
-  ref::status_line(platform_, ref::attr::kStatusLine, kStatusText);
+  ref::status_line(platform_, ref::attr::kStatusLine, notice_.empty() ? std::string(kStatusText) : notice_);
 
   ref::Longmenu main_menu = menu(kMainMenuColumn, kMainMenuMaxRows, main_menu_entries(), std::string(kMainMenuTitle));
   while (std::optional<int> choice = main_menu.next()) run_option(*this, *choice);

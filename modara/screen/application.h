@@ -1,6 +1,8 @@
 #pragma once
 // What one run of the program shares: the platform, the catalogue store, and the (empty)
 // menu definitions the framework's menus consult.
+#include <string>
+
 #include "modara/catalogue/catalogue.h"
 #include "platform/facts/fact_store.h"
 #include "ref/longmenu.h"
@@ -13,7 +15,9 @@ namespace modara {
 
 class Application {
  public:
-  explicit Application(platform::Platform& platform);
+  // `notice`, when not empty, stands on the status line in place of the usual hint until
+  // something else is shown there.
+  explicit Application(platform::Platform& platform, std::string notice = {});
 
   platform::Platform& platform() { return platform_; }
   Catalogue& catalogue() { return catalogue_; }
@@ -30,6 +34,7 @@ class Application {
   Catalogue catalogue_;
   platform::FactSection general_;
   platform::FactSection menu_definitions_;
+  std::string notice_;
 };
 
 }  // namespace modara

@@ -9,6 +9,7 @@
 #include "platform/devices.h"
 #include "platform/sound/silent_output.h"
 #include "platform/sound/sound_output.h"
+#include "platform/sound/voice_synth.h"
 
 namespace platform {
 
@@ -19,11 +20,13 @@ struct SoundDevices {
   std::unique_ptr<Clock> clock;
 };
 
+// Each speaker sounds the square wave, or `voice` when one is given.
 // From the environment. Error 1105 when MODARA_WAV names a file that cannot be created.
-SoundDevices make_sound_devices(Sleeper wait = sleep_steadily);
+SoundDevices make_sound_devices(Sleeper wait = sleep_steadily, std::unique_ptr<VoiceSynth> voice = nullptr);
 // Into the WAV file at `wav_path`, or on the sound card when it is empty.
-SoundDevices make_sound_devices(const std::string& wav_path, Sleeper wait = sleep_steadily);
+SoundDevices make_sound_devices(const std::string& wav_path, Sleeper wait = sleep_steadily,
+                                std::unique_ptr<VoiceSynth> voice = nullptr);
 // A speaker and a clock on `output`.
-SoundDevices make_sound_devices(std::unique_ptr<SoundOutput> output);
+SoundDevices make_sound_devices(std::unique_ptr<SoundOutput> output, std::unique_ptr<VoiceSynth> voice = nullptr);
 
 }  // namespace platform
