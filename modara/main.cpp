@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "modara/catalogue/catalogue_folder.h"
 #include "modara/screen/application.h"
 #include "modara/cli/cli.h"
 #include "modara/cli/cli_args.h"
@@ -30,9 +33,12 @@ std::optional<std::string> setting(const char* name) {
   return std::string(value);
 }
 
-int run_program(platform::Platform& platform) {
-  modara::Application app(platform);
-  return app.run();
+// The folder of the running executable, where the installed catalogues are found from;
+// empty when the system does not say.
+std::string executable_folder() {
+  std::error_code failed;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", failed);
+  return failed ? std::string() : executable.parent_path().string();
 }
 
 // MODARA_MIDI records every note into a MIDI file on its way to the speaker.
@@ -45,7 +51,8 @@ int record_when_asked(platform::Speaker& speaker, platform::Clock& clock, const 
 
 int run_subcommand(const std::vector<std::string>& args) {
   modara::CliContext context{std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1 && !setting("NO_COLOR"),
-                             [] { return platform::make_sound_devices(); }};
+                             [] { return platform::make_sound_devices(); },
+                             {"", setting("MODARA_DATA").value_or(""), ".", executable_folder()}};
   return modara::run_cli(args, context);
 }
 
@@ -66,5 +73,16 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  return platform::run_on_terminal(kProgramName, args, run_program, record_when_asked);
+  // MODARA_DATA is checked before the terminal is taken, so that a bad folder is reported plainly.
+  std::string catalogues;
+  const int checked = platform::run_reporting_errors(kProgramName, [&] {
+    catalogues = modara::screen_catalogue_folder(setting("MODARA_DATA").value_or(""));
+    return 0;
+  });
+  if (checked != 0) return checked;
+  auto program = [&catalogues](platform::Platform& platform) {
+    modara::Application app(platform, catalogues);
+    return app.run();
+  };
+  return platform::run_on_terminal(kProgramName, args, program, record_when_asked);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "modara/catalogue/catalogue_folder.h"
 #include "platform/sound/sound_devices.h"
 
 namespace modara {
@@ -18,6 +19,8 @@ struct CliContext {
   bool colour = false;  // standard output is a terminal and colours are wanted
   // The speaker and clock that `play` sounds on: the sound card, or MODARA_WAV's file.
   std::function<platform::SoundDevices()> open_sound;
+  // Where the catalogues are looked for when --data names no folder.
+  CatalogueSearch catalogues;
 };
 
 // Runs a subcommand; `args` starts with its name. Returns the exit code: 0, or 2 after one

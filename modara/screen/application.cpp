@@ -1,5 +1,7 @@
 #include "modara/screen/application.h"
 
+#include <utility>
+
 #include "modara/screen/item_tag.h"
 #include "modara/screen/run_option.h"
 #include "modara/screen/screen_layout.h"
@@ -21,8 +23,10 @@ const ref::Items& main_menu_entries() {
 
 }  // namespace
 
-Application::Application(platform::Platform& platform)
-    : platform_(platform), general_(ref::make_general_store()), menu_definitions_(ref::make_menu_definitions()) {}
+Application::Application(platform::Platform& platform, std::string catalogue_folder)
+    : platform_(platform),
+      catalogue_folder_(std::move(catalogue_folder)),
+      general_(ref::make_general_store()), menu_definitions_(ref::make_menu_definitions()) {}
 
 ref::Longmenu Application::menu(int col, int max_rows, ref::Items items, std::string title) {
   auto hook = [this](int index, const ref::Items& shown) { show_item_tag(platform_, catalogue_, index, shown); };

@@ -1,6 +1,8 @@
 #pragma once
 // What one run of the program shares: the platform, the catalogue store, and the (empty)
 // menu definitions the framework's menus consult.
+#include <string>
+
 #include "modara/catalogue/catalogue.h"
 #include "platform/facts/fact_store.h"
 #include "ref/longmenu.h"
@@ -13,10 +15,13 @@ namespace modara {
 
 class Application {
  public:
-  explicit Application(platform::Platform& platform);
+  // The catalogues are read from `catalogue_folder` (empty: the current folder); the print
+  // files are always written in the current folder.
+  explicit Application(platform::Platform& platform, std::string catalogue_folder = {});
 
   platform::Platform& platform() { return platform_; }
   Catalogue& catalogue() { return catalogue_; }
+  const std::string& catalogue_folder() const { return catalogue_folder_; }
 
   // A menu of the program: window attribute 31, frame 30, highlighted first entry, showing
   // the highlighted item's tag as the highlight moves.
@@ -27,6 +32,7 @@ class Application {
 
  private:
   platform::Platform& platform_;
+  std::string catalogue_folder_;
   Catalogue catalogue_;
   platform::FactSection general_;
   platform::FactSection menu_definitions_;

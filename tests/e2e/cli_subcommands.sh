@@ -113,10 +113,11 @@ run find C
 expect_bad "one note" 'two or more notes'
 run list scale --bogus
 expect_bad "unknown option" 'unknown option --bogus'
+# A folder that holds one catalogue file is the one read, so the others are missing there.
 mkdir "$work/empty"
+printf 'scale("Major",[1,3,5])\nscale("Minor",[1,-3,5)\n' >"$work/empty/chords.dat"
 run_in "$work/empty" list riff
 expect_bad "missing catalogue" 'run-time error 1101: riffs.dat'
-printf 'scale("Major",[1,3,5])\nscale("Minor",[1,-3,5)\n' >"$work/empty/chords.dat"
 run_in "$work/empty" show chord Major
 expect_bad "malformed catalogue" 'run-time error 1102: chords.dat, line 2, column'
 
