@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -18,6 +16,7 @@
 #include "modara/cli/cli_args.h"
 #include "modara/cli/cli_usage.h"
 #include "modara/playback/midi_recorder.h"
+#include "platform/io/command_line.h"
 #include "platform/platform.h"
 #include "platform/program_entry.h"
 #include "platform/sound/sound_devices.h"
@@ -33,14 +32,6 @@ std::optional<std::string> setting(const char* name) {
   return std::string(value);
 }
 
-// The folder of the running executable, where the installed catalogues are found from;
-// empty when the system does not say.
-std::string executable_folder() {
-  std::error_code failed;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", failed);
-  return failed ? std::string() : executable.parent_path().string();
-}
-
 // MODARA_MIDI records every note into a MIDI file on its way to the speaker.
 int record_when_asked(platform::Speaker& speaker, platform::Clock& clock, const platform::SoundRun& rest) {
   const std::optional<std::string> path = setting("MODARA_MIDI");
@@ -52,7 +43,7 @@ int record_when_asked(platform::Speaker& speaker, platform::Clock& clock, const 
 int run_subcommand(const std::vector<std::string>& args) {
   modara::CliContext context{std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1 && !setting("NO_COLOR"),
                              [] { return platform::make_sound_devices(); },
-                             {"", setting("MODARA_DATA").value_or(""), ".", executable_folder()}};
+                             {"", setting("MODARA_DATA").value_or(""), ".", platform::program_folder().value_or("")}};
   return modara::run_cli(args, context);
 }
 
