@@ -120,6 +120,16 @@ run_in "$work/empty" list riff
 expect_bad "missing catalogue" 'run-time error 1101: riffs.dat'
 run_in "$work/empty" show chord Major
 expect_bad "malformed catalogue" 'run-time error 1102: chords.dat, line 2, column'
+# MODARA_DATA before the current folder; one naming no folder is error 1101, for the
+# subcommands and for the full-screen program alike, before any terminal is needed.
+out=$(cd "$work/empty" && MODARA_DATA=$data "$modara" show chord Major 2>"$work/err")
+code=$? err=$(cat "$work/err")
+expect_ok "MODARA_DATA"
+for program in "list riff" ""; do
+  out=$(cd "$work/empty" && MODARA_DATA=$work/none "$modara" $program 2>"$work/err" </dev/null)
+  code=$? err=$(cat "$work/err")
+  expect_bad "MODARA_DATA missing (${program:-full screen})" "run-time error 1101: MODARA_DATA names \"$work/none\""
+done
 
 # Help: the whole program and each subcommand.
 run --help
