@@ -46,7 +46,7 @@ answer list scale
 [ "$(wc -l <<<"$out")" -gt 10 ] || fail "list: $(head -3 <<<"$out")"
 
 # The manual page, through man as a user reads it, with every groff warning on.
-MANROFFOPT=-ww MANWIDTH=80 man -l "$usr/share/man/man1/modara.1.gz" >"$work/man.txt" 2>"$work/err" ||
+LC_ALL=C MANROFFOPT=-ww MANWIDTH=80 man -l "$usr/share/man/man1/modara.1.gz" >"$work/man.txt" 2>"$work/err" ||
   fail "man -l: $(cat "$work/err")"
 [ -s "$work/err" ] && fail "man -l warns: $(cat "$work/err")"
 grep -q "MODARA_DATA" "$work/man.txt" || fail "the manual page lacks MODARA_DATA"
@@ -80,6 +80,27 @@ modara,find,C,e|Eb E
 modara,show,--j|--json 
 modara,play,scale,major,-|--data --midi -q -l -s --help --version 
 CASES
+
+# Whatever the program's own --help names, every subcommand with its options and every
+# variable, is in the manual page and offered by the completion, so that one added later
+# cannot be left out of either.
+help=$("$usr/bin/modara" --help)
+commands=$(sed -n 's/^ *\(Usage: \)\{0,1\}modara \([a-z][a-z]*\) .*/\2/p' <<<"$help")
+[ -n "$commands" ] || fail "no subcommands found in --help: $help"
+offered=$(complete_words "modara,")
+for command in $commands; do
+  [[ " $offered " == *" $command "* ]] || fail "completion does not offer $command: $offered"
+  grep -q "^       $command " "$work/man.txt" || fail "the manual page does not describe $command"
+  options=$("$usr/bin/modara" "$command" --help | grep -oE '(^|[ ,[])--?[a-z][a-z-]*' | tr -d ' ,[' | sort -u)
+  offered_options=$(complete_words "modara,$command,-")
+  for option in $options; do
+    [[ " $offered_options " == *" $option "* ]] || fail "completion does not offer $command $option: $offered_options"
+    grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" "$work/man.txt" || fail "the manual page lacks $option"
+  done
+done
+for variable in $(grep -oE 'MODARA_[A-Z]+|NO_COLOR' <<<"$help" | sort -u); do
+  grep -q "^       $variable$" "$work/man.txt" || fail "the manual page does not describe $variable"
+done
 
 "$project/tools/install" uninstall "$build" >/dev/null 2>"$work/err" || fail "uninstall: $(cat "$work/err")"
 [ -d "$work/root" ] || fail "uninstalling removed the DESTDIR itself"
