@@ -14,7 +14,10 @@ tree_of() { (cd "$1" && find . | sort); }
 
 # Bad destinations: one line, a non-zero exit, nothing installed.
 echo "a file" >"$work/a-file"
-mkdir -p "$work/blocked/usr/share/modara/scales.dat"  # a folder where a catalogue goes
+# An earlier install whose catalogue stands where a folder is: the install fails after
+# replacing the program, which must come back as it was.
+mkdir -p "$work/blocked/usr/share/modara/scales.dat" "$work/blocked/usr/bin"
+echo "the earlier program" >"$work/blocked/usr/bin/modara"
 before=$(tree_of "$work/blocked")
 for dest in "$work/a-file" "$work/blocked"; do
   install_into "$dest" && fail "installing into $dest succeeded"
@@ -22,6 +25,7 @@ for dest in "$work/a-file" "$work/blocked"; do
   grep -q "nothing was installed" "$work/err" || fail "the error for $dest: $(cat "$work/err")"
 done
 [ "$(tree_of "$work/blocked")" = "$before" ] || fail "a failed install left files: $(tree_of "$work/blocked")"
+[ "$(cat "$work/blocked/usr/bin/modara")" = "the earlier program" ] || fail "a failed install did not put the program back"
 "$project/tools/install" install "$build" relative/prefix "$work/root" 2>"$work/err" && fail "a relative PREFIX was taken"
 grep -q "PREFIX must be an absolute folder" "$work/err" || fail "the relative PREFIX error: $(cat "$work/err")"
 
