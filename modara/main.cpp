@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "modara/catalogue/catalogue_folder.h"
 #include "modara/screen/application.h"
 #include "modara/cli/cli.h"
 #include "modara/cli/cli_args.h"
@@ -19,6 +20,7 @@
 #include "modara/playback/voice_choice.h"
 #include "modara/quiz/quiz_args.h"
 #include "modara/quiz/quiz_program.h"
+#include "platform/io/command_line.h"
 #include "platform/platform.h"
 #include "platform/program_entry.h"
 #include "platform/sound/sound_devices.h"
@@ -61,7 +63,8 @@ int run_subcommand(const std::vector<std::string>& args) {
   modara::CliContext context{std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1 && !setting("NO_COLOR"),
                              [](std::unique_ptr<platform::VoiceSynth> voice) {
                                return platform::make_sound_devices(platform::sleep_steadily, std::move(voice));
-                             }};
+                             },
+                             {"", setting("MODARA_DATA").value_or(""), ".", platform::program_folder().value_or("")}};
   return modara::run_cli(args, context);
 }
 
@@ -121,9 +124,16 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
+  // MODARA_DATA is checked before the terminal is taken, so that a bad folder is reported plainly.
+  std::string catalogues;
+  const int checked = platform::run_reporting_errors(kProgramName, [&] {
+    catalogues = modara::screen_catalogue_folder(setting("MODARA_DATA").value_or(""));
+    return 0;
+  });
+  if (checked != 0) return checked;
   std::string notice;
-  const auto run_program = [&notice](platform::Platform& platform) {
-    modara::Application app(platform, notice);
+  const auto run_program = [&catalogues, &notice](platform::Platform& platform) {
+    modara::Application app(platform, catalogues, notice);
     return app.run();
   };
   return platform::run_on_terminal(kProgramName, args, run_program, record_when_asked,

@@ -11,11 +11,14 @@ int run_cli(const std::vector<std::string>& args, CliContext& context) {
     context.err << parsed.error << '\n';
     return kBadInputExit;
   }
-  const CliRequest& request = *parsed.request;
+  CliRequest request = *parsed.request;
   if (request.help || request.version) {
     context.out << (request.help ? std::string(command_usage(request.command)) : version_text()) << std::flush;
     return 0;
   }
+  CatalogueSearch search = context.catalogues;
+  search.named = request.data_dir;
+  request.data_dir = catalogue_folder(search);
   switch (request.command) {
     case Command::Show:
       return run_show(request, context);

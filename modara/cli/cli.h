@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modara/catalogue/catalogue_folder.h"
 #include "platform/sound/sound_devices.h"
 
 namespace modara {
@@ -20,6 +21,8 @@ struct CliContext {
   // The speaker and clock that `play` sounds on: the sound card, or MODARA_WAV's file; in
   // the voice given, or the square wave when there is none.
   std::function<platform::SoundDevices(std::unique_ptr<platform::VoiceSynth>)> open_sound;
+  // Where the catalogues are looked for when --data names no folder.
+  CatalogueSearch catalogues;
 };
 
 // Runs a subcommand; `args` starts with its name. Returns the exit code: 0, or 2 after one

@@ -1,5 +1,6 @@
 #include "modara/cli/cli_item.h"
 
+#include "modara/catalogue/catalogue_folder.h"
 #include "modara/cli/cli_devices.h"
 #include "modara/cli/cli_text.h"
 #include "modara/playback/midi_recorder.h"
@@ -48,9 +49,7 @@ void report_match(const CliRequest& request, ItemKind kind, const std::string& q
 }  // namespace
 
 std::string catalogue_path(const CliRequest& request, ItemKind kind) {
-  const std::string file(kind_option(kind).catalogue_file);
-  if (request.data_dir.empty()) return file;
-  return request.data_dir.back() == '/' ? request.data_dir + file : request.data_dir + "/" + file;
+  return catalogue_file_in(request.data_dir, kind_option(kind).catalogue_file);
 }
 
 std::optional<ItemKind> kind_operand(const CliRequest& request, const std::string& word, std::ostream& err) {

@@ -1,5 +1,7 @@
 #include "modara/screen/application.h"
 
+#include <utility>
+
 #include "modara/screen/item_tag.h"
 #include "modara/screen/run_option.h"
 #include "modara/screen/screen_layout.h"
@@ -21,8 +23,9 @@ const ref::Items& main_menu_entries() {
 
 }  // namespace
 
-Application::Application(platform::Platform& platform, std::string notice)
+Application::Application(platform::Platform& platform, std::string catalogue_folder, std::string notice)
     : platform_(platform),
+      catalogue_folder_(std::move(catalogue_folder)),
       general_(ref::make_general_store()),
       menu_definitions_(ref::make_menu_definitions()),
       notice_(std::move(notice)) {}

@@ -15,12 +15,15 @@ namespace modara {
 
 class Application {
  public:
-  // `notice`, when not empty, stands on the status line in place of the usual hint until
-  // something else is shown there.
-  explicit Application(platform::Platform& platform, std::string notice = {});
+  // The catalogues are read from `catalogue_folder` (empty: the current folder); the print
+  // files are always written in the current folder. `notice`, when not empty, stands on the
+  // status line in place of the usual hint until something else is shown there.
+  explicit Application(platform::Platform& platform, std::string catalogue_folder = {},
+                       std::string notice = {});
 
   platform::Platform& platform() { return platform_; }
   Catalogue& catalogue() { return catalogue_; }
+  const std::string& catalogue_folder() const { return catalogue_folder_; }
 
   // A menu of the program: window attribute 31, frame 30, highlighted first entry, showing
   // the highlighted item's tag as the highlight moves.
@@ -31,6 +34,7 @@ class Application {
 
  private:
   platform::Platform& platform_;
+  std::string catalogue_folder_;
   Catalogue catalogue_;
   platform::FactSection general_;
   platform::FactSection menu_definitions_;

@@ -1,5 +1,6 @@
 #include "modara/screen/run_option.h"
 
+#include "modara/catalogue/catalogue_folder.h"
 #include "modara/screen/application.h"
 #include "modara/screen/display.h"
 #include "modara/theory/notes.h"
@@ -36,7 +37,7 @@ void display(Application& app, const OptionRow& row, const std::string& item, in
 void run_option(Application& app, int choice) {
   platform::Platform& platform = app.platform();
   const OptionRow& row = option_row(choice);
-  app.catalogue().load(std::string(row.catalogue_file));
+  app.catalogue().load(catalogue_file_in(app.catalogue_folder(), row.catalogue_file));
   platform.channels().open_write(platform::kBatchChannel, std::string(row.print_file));
   const ref::Items names = app.catalogue().item_names();
 

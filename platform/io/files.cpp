@@ -20,6 +20,16 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string os_reason(int error_number) { return std::strerror(error_number); }
 
+// A file named without a folder is written in the current one, which the report then names,
+// since the program may have been started anywhere.
+std::string file_and_folder(const std::string& file_name) {
+  const std::string quoted = "\"" + file_name + "\"";
+  if (std::filesystem::path(file_name).has_parent_path()) return quoted;
+  std::error_code unknown;
+  const std::filesystem::path folder = std::filesystem::current_path(unknown);
+  return unknown ? quoted : quoted + " in the folder " + folder.string();
+}
+
 [[noreturn]] void raise_write_failed(const std::string& file_name, int error_number) {
   throw RunTimeError(error::kWriteFailed,
                      "Cannot write to the file \"" + file_name + "\": " + os_reason(error_number));
@@ -87,8 +97,9 @@ void Channels::open_write(std::string_view channel, const std::string& file_name
   errno = 0;
   FileHandle handle(std::fopen(file_name.c_str(), "wb"));
   if (!handle) {
+    const int reason = errno;
     throw RunTimeError(error::kCannotCreate,
-                       "Cannot create the file \"" + file_name + "\": " + os_reason(errno));
+                       "Cannot create the file " + file_and_folder(file_name) + ": " + os_reason(reason));
   }
   open_.emplace(std::string(channel), std::make_unique<File>(File{file_name, std::move(handle)}));
 }

@@ -113,12 +113,23 @@ run find C
 expect_bad "one note" 'two or more notes'
 run list scale --bogus
 expect_bad "unknown option" 'unknown option --bogus'
+# A folder that holds one catalogue file is the one read, so the others are missing there.
 mkdir "$work/empty"
+printf 'scale("Major",[1,3,5])\nscale("Minor",[1,-3,5)\n' >"$work/empty/chords.dat"
 run_in "$work/empty" list riff
 expect_bad "missing catalogue" 'run-time error 1101: riffs.dat'
-printf 'scale("Major",[1,3,5])\nscale("Minor",[1,-3,5)\n' >"$work/empty/chords.dat"
 run_in "$work/empty" show chord Major
 expect_bad "malformed catalogue" 'run-time error 1102: chords.dat, line 2, column'
+# MODARA_DATA before the current folder; one naming no folder is error 1101, for the
+# subcommands and for the full-screen program alike, before any terminal is needed.
+out=$(cd "$work/empty" && MODARA_DATA=$data "$modara" show chord Major 2>"$work/err")
+code=$? err=$(cat "$work/err")
+expect_ok "MODARA_DATA"
+for program in "list riff" ""; do
+  out=$(cd "$work/empty" && MODARA_DATA=$work/none "$modara" $program 2>"$work/err" </dev/null)
+  code=$? err=$(cat "$work/err")
+  expect_bad "MODARA_DATA missing (${program:-full screen})" "run-time error 1101: MODARA_DATA names \"$work/none\""
+done
 
 # Help: the whole program and each subcommand.
 run --help

@@ -31,7 +31,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 e2e_launch_program "${as_user[@]}" env -C "$E2E_DIR/ro" "$modara"
 e2e_send Enter
-expect_report "run-time error 1105" '"scales.prt"' "Permission denied"
+expect_report "run-time error 1105" '"scales.prt" in the folder '"$E2E_DIR/ro" "Permission denied"
 
 # The catalogue removed between two visits.
 e2e_launch_program "$modara"

@@ -49,7 +49,7 @@ class Cli : public ::testing::Test {
     args.insert(args.begin() + (args.empty() ? 0 : 1), {"--data", folder.dir().string()});
     out.str("");
     err.str("");
-    CliContext context{out, err, colour, [this](auto) { return recording_devices(); }};
+    CliContext context{out, err, colour, [this](auto) { return recording_devices(); }, {}};
     return run_cli(args, context);
   }
 

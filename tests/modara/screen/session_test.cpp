@@ -235,6 +235,19 @@ TEST_F(Session, ChordInKeyE) {
   EXPECT_EQ(read_file("chords.prt"), "\r\n\r\n E Major chord\r\n" + kSeparatorBytes + "E\tG#/Ab\tB\t");
 }
 
+// MODARA_DATA's folder gives the catalogues; the print file stays in the current folder.
+TEST_F(Session, CataloguesFromAnotherFolderPrintFilesInTheCurrentOne) {
+  testing_support::TempFolder catalogues{"modara-catalogues"};
+  catalogues.write("chords.dat", "scale(\"Major\",[1,3,5])\n");
+  down(1);
+  keys({kEnter, kEnter, kEnter, kEsc, kEsc, kEsc});  // Chords, C, Major
+  platform = std::make_unique<platform::Platform>(dev.devices());
+  Application app(*platform, catalogues.dir().string());
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(read_file("chords.prt"), "\r\n\r\n C Major chord\r\n" + kSeparatorBytes + "C\tE\tG\t");
+  EXPECT_FALSE(std::filesystem::exists(catalogues.path("chords.prt")));
+}
+
 TEST_F(Session, RestShowsTheBarAndSoundsSilence) {
   write_file("songs.dat", "scale(\"Rest\",[1,0,5])\n");
   down(3);
