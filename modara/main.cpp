@@ -15,6 +15,7 @@
 #include "modara/cli/cli_args.h"
 #include "modara/cli/cli_usage.h"
 #include "modara/playback/midi_recorder.h"
+#include "platform/io/checked_output.h"
 #include "platform/platform.h"
 #include "platform/program_entry.h"
 #include "platform/sound/sound_devices.h"
@@ -43,28 +44,40 @@ int record_when_asked(platform::Speaker& speaker, platform::Clock& clock, const 
   return rest(midi.speaker(), midi.clock());
 }
 
+// The exit code of a run whose output went to `out`: a write that failed turns success
+// into exit 2, with the system's reason on standard error.
+int checked(int code, platform::CheckedOutput& out) {
+  if (const std::optional<std::string> reason = out.finish()) {
+    std::cerr << kProgramName << ": cannot write the output: " << *reason << '\n';
+    return platform::kRunTimeErrorExit;
+  }
+  return code;
+}
+
 int run_subcommand(const std::vector<std::string>& args) {
-  modara::CliContext context{std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1 && !setting("NO_COLOR"),
+  platform::CheckedOutput out(STDOUT_FILENO);
+  modara::CliContext context{out, std::cerr, ::isatty(STDOUT_FILENO) == 1 && !setting("NO_COLOR"),
                              [] { return platform::make_sound_devices(); }};
-  return modara::run_cli(args, context);
+  return checked(modara::run_cli(args, context), out);
+}
+
+int print(const std::string& text) {
+  platform::CheckedOutput out(STDOUT_FILENO);
+  out << text;
+  return checked(0, out);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::hold_standard_descriptors();
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && modara::command_named(args.front())) {
     return platform::run_reporting_errors(kProgramName, [&] { return run_subcommand(args); });
   }
   for (const std::string& arg : args) {
-    if (arg == "--help") {
-      std::fwrite(modara::program_usage().data(), 1, modara::program_usage().size(), stdout);
-      return 0;
-    }
-    if (arg == "--version") {
-      std::fputs(modara::version_text().c_str(), stdout);
-      return 0;
-    }
+    if (arg == "--help") return print(std::string(modara::program_usage()));
+    if (arg == "--version") return print(modara::version_text());
   }
   return platform::run_on_terminal(kProgramName, args, run_program, record_when_asked);
 }
