@@ -23,6 +23,7 @@
 namespace {
 
 constexpr const char* kProgramName = "modara";
+constexpr const char* kSessionTrackName = "Modara session";
 
 // An environment variable's value, when it is set and not empty.
 std::optional<std::string> setting(const char* name) {
@@ -40,7 +41,7 @@ int run_program(platform::Platform& platform) {
 int record_when_asked(platform::Speaker& speaker, platform::Clock& clock, const platform::SoundRun& rest) {
   const std::optional<std::string> path = setting("MODARA_MIDI");
   if (!path) return rest(speaker, clock);
-  modara::MidiRecording midi(*path, speaker, clock);
+  modara::MidiRecording midi(*path, modara::MidiTrackInfo{kSessionTrackName, std::nullopt}, speaker, clock);
   return rest(midi.speaker(), midi.clock());
 }
 

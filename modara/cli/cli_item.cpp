@@ -45,6 +45,12 @@ void report_match(const CliRequest& request, ItemKind kind, const std::string& q
   }
 }
 
+// The heading of the one key shown, else the item's name and kind.
+std::string midi_track_name(const ChosenItem& item) {
+  if (item.keys.size() == 1) return utf8_of(item.keys.front().heading);
+  return utf8_of(item.name) + " " + std::string(kind_word(item.kind)) + " in every key";
+}
+
 }  // namespace
 
 std::string catalogue_path(const CliRequest& request, ItemKind kind) {
@@ -113,7 +119,7 @@ void write_requested_midi(const CliRequest& request, const ChosenItem& item) {
     platform::Platform platform(platform::Devices{display, keyboard, speaker, clock}, options);
     perform_keys(platform, item, true);
   });
-  write_midi_file(*request.midi, notes);
+  write_midi_file(*request.midi, MidiTrackInfo{midi_track_name(item), std::nullopt}, notes);
 }
 
 }  // namespace modara
