@@ -22,6 +22,7 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kCopyBlock = 64 * 1024;
+constexpr std::string_view kCopySuffix = ".part";
 
 // A file descriptor, closed when it goes.
 class Descriptor {
@@ -157,8 +158,23 @@ struct RecordingFile::State {
   std::string hidden_name(int attempt) const {
     const std::filesystem::path target(path);
     return (std::filesystem::path(folder) / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
-                                             "-" + std::to_string(attempt) + ".part"))
+                                             "-" + std::to_string(attempt) + std::string(kCopySuffix)))
         .string();
+  }
+
+  // Removes the copies of this file that a killed program left under a name of their own
+  // (see hidden_name): those whose process is gone.
+  void remove_left_copies() const {
+    const std::string prefix = "." + std::filesystem::path(path).filename().string() + ".";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with(prefix) || !name.ends_with(kCopySuffix)) continue;
+      const std::string owner = name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
+      if (owner.empty() || owner.find_first_not_of("0123456789") != std::string::npos) continue;
+      const auto pid = static_cast<pid_t>(std::stol(owner));
+      if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(entry.path().c_str());
+    }
   }
 
   // Writes the whole file anew, with `new_room` of room and `more` added to the body.
@@ -277,6 +293,7 @@ RecordingFile::RecordingFile(const std::string& path, std::string what, std::uni
   }
   s.folder = std::filesystem::path(s.path).parent_path().string();
   if (s.folder.empty()) s.folder = ".";
+  s.remove_left_copies();
 
   struct stat found{};
   const bool exists = ::stat(s.path.c_str(), &found) == 0;

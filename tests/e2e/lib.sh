@@ -134,21 +134,27 @@ e2e_expect_file() {
   cmp -s "$1" "$expected" || e2e_fail "$(basename "$1") holds $(od -c "$1" 2>&1 | head -8)"
 }
 
-# The key-echo test program: MODARA_KEYECHO if set, else looked up from the program given
-# as $1 in the build tree (tests/e2e/ under the nearest folder above it that holds
-# CMakeCache.txt, or next to it).
-e2e_keyecho_path() {
-  local path=${MODARA_KEYECHO:-}
-  if [ -z "$path" ]; then
-    local dir
-    dir=$(cd "$(dirname "$1")" 2>/dev/null && pwd) || dir=""
-    while [ -n "$dir" ] && [ "$dir" != "/" ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
-    for path in "$dir/tests/e2e/modara_keyecho" "$(dirname "$1")/modara_keyecho"; do
-      [ -x "$path" ] && break
-    done
-  fi
-  [ -x "$path" ] || { echo "key-echo program not found (build target modara_keyecho, or set MODARA_KEYECHO)" >&2; exit 1; }
+# The test program $1 built beside the program given as $2: in tests/e2e/ under the nearest
+# folder above it that holds CMakeCache.txt, or next to it.
+e2e_test_tool_path() {
+  local name=$1 path="" dir
+  dir=$(cd "$(dirname "$2")" 2>/dev/null && pwd) || dir=""
+  while [ -n "$dir" ] && [ "$dir" != "/" ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
+  for path in "$dir/tests/e2e/$name" "$(dirname "$2")/$name"; do
+    [ -x "$path" ] && break
+  done
+  [ -x "$path" ] || { echo "test program $name not found (build its target)" >&2; exit 1; }
   (cd "$(dirname "$path")" && echo "$(pwd)/$(basename "$path")")
+}
+
+# The key-echo test program: MODARA_KEYECHO if set, else looked up beside the program $1.
+e2e_keyecho_path() {
+  if [ -n "${MODARA_KEYECHO:-}" ]; then
+    [ -x "$MODARA_KEYECHO" ] || { echo "key-echo program not found at $MODARA_KEYECHO" >&2; exit 1; }
+    (cd "$(dirname "$MODARA_KEYECHO")" && echo "$(pwd)/$(basename "$MODARA_KEYECHO")")
+  else
+    e2e_test_tool_path modara_keyecho "$1"
+  fi
 }
 
 # Launches the key-echo program at $1 and waits until its screen is up.
