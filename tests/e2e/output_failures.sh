@@ -34,4 +34,9 @@ for words in "${commands[@]}"; do
   [ "$code" -eq 141 ] || fail "'$words' into a closed pipe exited $code, not by SIGPIPE"
   [ -z "$err" ] || fail "'$words' into a closed pipe said: $err"
 done
+# A run-time error's report, naming a file from the command line, stays one line with the
+# file name's control bytes shown escaped.
+err=$("$modara" show scale Major --data $'no\nsuch\e[2J' 2>&1 >/dev/null)
+[ "$err" = 'modara: run-time error 1101: no\nsuch\x1b[2J/scales.dat: cannot be opened for reading: No such file or directory' ] ||
+  fail "a run-time error about a bad file name said: $err"
 echo "failed output is reported"
