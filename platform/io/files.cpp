@@ -51,6 +51,10 @@ std::string with_crlf(std::string_view text) {
 // only when nobody else holds it; otherwise another program is writing it now, and what it
 // has written stays: the new displays follow.
 struct Channels::File {
+  File(std::string file_name, int file) : name(std::move(file_name)), fd(file) {}
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
   std::string name;
   int fd;
   std::string pending;
@@ -148,7 +152,7 @@ void Channels::open_write(std::string_view channel, const std::string& file_name
     throw RunTimeError(error::kCannotCreate,
                        "Cannot create the file \"" + file_name + "\": " + os_reason(*failure));
   }
-  open_.emplace(std::string(channel), std::make_unique<File>(file_name, fd, std::string()));
+  open_.emplace(std::string(channel), std::make_unique<File>(file_name, fd));
 }
 
 void Channels::select_output(std::string_view channel) {
