@@ -112,7 +112,8 @@ struct RecordingFile::State {
   std::unique_ptr<RecordingLayout> layout;
   Publish publish;
   std::string folder;
-  bool direct = false;  // not a regular file: written in place
+  bool direct = false;  // written in place: not a regular file, or one in a folder that may not be written
+  bool regular_in_place = false;  // a regular file written in place, cut to its size when finished
   bool finished = false;
   Descriptor file;      // the file recorded into
   Descriptor retired;   // the one it replaces, held (and locked) until it is replaced
@@ -188,8 +189,11 @@ struct RecordingFile::State {
     std::string rest(more);
     rest += tail(new_room - new_body);
     if (direct) {
-      if (!write_at(file.get(), head, 0) || !write_at(file.get(), rest, static_cast<std::int64_t>(head.size()) + body))
+      const std::int64_t end_at = static_cast<std::int64_t>(head.size()) + body + static_cast<std::int64_t>(rest.size());
+      if (!write_at(file.get(), head, 0) || !write_at(file.get(), rest, static_cast<std::int64_t>(head.size()) + body) ||
+          (regular_in_place && ::ftruncate(file.get(), static_cast<off_t>(end_at)) != 0)) {
         write_failed();
+      }
     } else {
       auto [copy, copy_name] = new_file();
       // A file of its own: nobody else can hold it yet.
@@ -256,6 +260,12 @@ struct RecordingFile::State {
     return true;
   }
 
+  [[noreturn]] void in_use() const {
+    if (errno != EWOULDBLOCK) fail(error::kCannotCreate, "Cannot lock");
+    throw RunTimeError(error::kCannotCreate,
+                       "Cannot record into the " + what + " \"" + path + "\": it is in use by another program");
+  }
+
   // Locks the file now under `path`, if there is one: nothing when there is none; 1105
   // when another program holds it.
   std::optional<Descriptor> hold_existing() const {
@@ -265,13 +275,7 @@ struct RecordingFile::State {
         if (errno == ENOENT) return std::nullopt;
         fail(error::kCannotCreate, "Cannot create");
       }
-      if (::flock(existing.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) {
-          throw RunTimeError(error::kCannotCreate,
-                             "Cannot record into the " + what + " \"" + path + "\": it is in use by another program");
-        }
-        fail(error::kCannotCreate, "Cannot lock");
-      }
+      if (::flock(existing.get(), LOCK_EX | LOCK_NB) != 0) in_use();
       // Locked the file the name still names, not one renamed away meanwhile.
       if (same_file(existing.get(), path)) return existing;
     }
@@ -297,10 +301,19 @@ RecordingFile::RecordingFile(const std::string& path, std::string what, std::uni
 
   struct stat found{};
   const bool exists = ::stat(s.path.c_str(), &found) == 0;
-  if (exists && !S_ISREG(found.st_mode)) {
+  // A file that may be written in a folder that may not: written in place, as before there
+  // were copies, rather than refused.
+  const bool in_place = exists && (!S_ISREG(found.st_mode) || (::access(s.folder.c_str(), W_OK) != 0 &&
+                                                                ::access(s.path.c_str(), W_OK) == 0));
+  if (in_place) {
     s.direct = true;
     s.file = Descriptor(::open(s.path.c_str(), O_WRONLY | O_CLOEXEC));
     if (!s.file) s.fail(error::kCannotCreate, "Cannot create");
+    if (S_ISREG(found.st_mode)) {
+      if (::flock(s.file.get(), LOCK_EX | LOCK_NB) != 0) s.in_use();
+      if (::ftruncate(s.file.get(), 0) != 0) s.fail(error::kCannotCreate, "Cannot create");
+      s.regular_in_place = true;
+    }
     s.rewrite("", s.first_room());
     return;
   }
