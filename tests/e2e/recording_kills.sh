@@ -13,6 +13,8 @@ source "$(dirname "$0")/lib.sh"
 modara=$(e2e_abs_path "$1")
 check=$(e2e_test_tool_path modara_recording_check "$1") || exit 1
 command -v strace >/dev/null || { echo "strace is not installed" >&2; exit 1; }
+# A sanitized build cannot look for leaks while it is traced.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/modara-kills.XXXXXX")
 trap 'rm -rf "$work"; e2e_stop' EXIT
 fail() {
