@@ -133,8 +133,11 @@ run_session() {
     session_step_gone "Choose Key" Escape
   e2e_wait_for "EXIT=" || e2e_fail "$context: the program did not end"
   code=$(e2e_capture | grep -o 'EXIT=[0-9]*' | tail -1 | cut -d= -f2)
+  # A key sent as the program was killed may have reached the shell: an Esc there waits for
+  # the next key, which C-g cancels, and C-u drops what else was typed.
+  e2e_send C-g C-u
   # A killed program cannot give the terminal back: the shell does it.
-  [ "$code" -eq 137 ] && e2e_run "stty sane; tput rmcup; clear"
+  if [ "$code" -eq 137 ]; then e2e_run "stty sane; tput rmcup; clear"; fi
 }
 context="MODARA_MIDI"
 run_session "" 0 whole.mid
