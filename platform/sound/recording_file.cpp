@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -172,8 +173,9 @@ struct RecordingFile::State {
       const std::string name = entry.path().filename().string();
       if (!name.starts_with(prefix) || !name.ends_with(kCopySuffix)) continue;
       const std::string owner = name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
-      if (owner.empty() || owner.find_first_not_of("0123456789") != std::string::npos) continue;
-      const auto pid = static_cast<pid_t>(std::stol(owner));
+      pid_t pid = 0;
+      const auto [end, error] = std::from_chars(owner.data(), owner.data() + owner.size(), pid);
+      if (owner.empty() || error != std::errc() || end != owner.data() + owner.size() || pid <= 0) continue;
       if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(entry.path().c_str());
     }
   }
@@ -292,8 +294,10 @@ RecordingFile::RecordingFile(const std::string& path, std::string what, std::uni
   s.publish = publish;
   std::error_code ec;
   const std::filesystem::path target(path);
+  // A link is followed: the file it names is the one recorded into, and the link stays.
   if (std::filesystem::is_symlink(target, ec) && std::filesystem::exists(target, ec)) {
-    s.path = std::filesystem::canonical(target, ec).string();
+    const std::filesystem::path linked = std::filesystem::canonical(target, ec);
+    if (!ec) s.path = linked.string();
   }
   s.folder = std::filesystem::path(s.path).parent_path().string();
   if (s.folder.empty()) s.folder = ".";

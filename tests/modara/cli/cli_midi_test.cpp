@@ -200,6 +200,15 @@ TEST_F(Midi, AWriteThatFailsIs1106WithTheReasonAndLeavesThePreviousFileAsItWas) 
   }
 }
 
+// The file is written anew and renamed into place; a link to it stays a link.
+TEST_F(Midi, ALinkToTheFileIsFollowedAndStays) {
+  folder.write("real.mid", "the previous file");
+  std::filesystem::create_symlink("real.mid", midi_path());
+  ASSERT_EQ(run({"show", "chord", "Major", "C", "--midi", midi_path()}), 0) << errors();
+  EXPECT_TRUE(std::filesystem::is_symlink(midi_path()));
+  EXPECT_EQ(midi_notes(), in_a_row({72, 76, 79}));
+}
+
 TEST_F(Midi, ARecordingIsValidAfterEveryNoteAndExactOnceItEnds) {
   std::vector<ReadNote> expected;
   std::size_t exact_size = 0;
