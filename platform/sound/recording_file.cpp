@@ -115,6 +115,7 @@ struct RecordingFile::State {
   std::string folder;
   bool direct = false;  // written in place: not a regular file, or one in a folder that may not be written
   bool regular_in_place = false;  // a regular file written in place, cut to its size when finished
+  std::optional<mode_t> kept_mode;  // the permissions of the file replaced, which its copies keep
   bool finished = false;
   Descriptor file;      // the file recorded into
   Descriptor retired;   // the one it replaces, held (and locked) until it is replaced
@@ -198,6 +199,7 @@ struct RecordingFile::State {
       }
     } else {
       auto [copy, copy_name] = new_file();
+      if (kept_mode) ::fchmod(copy.get(), *kept_mode);
       // A file of its own: nobody else can hold it yet.
       if (publish == Publish::AsRecorded) ::flock(copy.get(), LOCK_EX | LOCK_NB);
       const auto new_head = static_cast<std::int64_t>(head.size());
@@ -323,6 +325,7 @@ RecordingFile::RecordingFile(const std::string& path, std::string what, std::uni
   }
   // The file is replaced rather than written through, so its own permission is asked for.
   if (exists && ::access(s.path.c_str(), W_OK) != 0) s.fail(error::kCannotCreate, "Cannot create");
+  if (exists) s.kept_mode = found.st_mode & 07777;
   if (publish == Publish::WhenFinished) {
     s.rewrite("", s.first_room());
     return;

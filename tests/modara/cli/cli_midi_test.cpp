@@ -200,13 +200,16 @@ TEST_F(Midi, AWriteThatFailsIs1106WithTheReasonAndLeavesThePreviousFileAsItWas) 
   }
 }
 
-// The file is written anew and renamed into place; a link to it stays a link.
-TEST_F(Midi, ALinkToTheFileIsFollowedAndStays) {
-  folder.write("real.mid", "the previous file");
-  std::filesystem::create_symlink("real.mid", midi_path());
+// The file is written anew and renamed into place; a link to it stays a link, and the file
+// keeps its permissions.
+TEST_F(Midi, ALinkToTheFileIsFollowedAndStaysAndTheFileKeepsItsPermissions) {
+  namespace fs = std::filesystem;
+  fs::permissions(folder.write("real.mid", "the previous file"), fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("real.mid", midi_path());
   ASSERT_EQ(run({"show", "chord", "Major", "C", "--midi", midi_path()}), 0) << errors();
-  EXPECT_TRUE(std::filesystem::is_symlink(midi_path()));
+  EXPECT_TRUE(fs::is_symlink(midi_path()));
   EXPECT_EQ(midi_notes(), in_a_row({72, 76, 79}));
+  EXPECT_EQ(fs::status(folder.path("real.mid")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(Midi, ARecordingIsValidAfterEveryNoteAndExactOnceItEnds) {
