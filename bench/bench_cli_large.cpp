@@ -26,7 +26,7 @@ void run_in_large(benchmark::State& state, std::vector<std::string> args, int ex
   args.insert(args.end(), {"--data", large_catalogue().dir().string()});
   long peak_kib = 0;
   for (auto _ : state) {
-    const std::optional<bench_support::ProgramEnd> end = bench_support::run_to_end(MODARA_BINARY, args, "/dev/null");
+    const std::optional<bench_support::ProgramEnd> end = bench_support::run_to_end(MODARA_BINARY, args, "/dev/null", "/dev/null");
     if (!end || end->exit_code != expected_exit) {
       state.SkipWithError("the program did not end as expected");
       return;
