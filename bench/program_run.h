@@ -21,10 +21,10 @@ struct ProgramEnd {
   long peak_rss_kib = 0;
 };
 
-// Runs `program` with `args`, its output into the file `output`, to its end; nothing if it
-// could not be started.
+// Runs `program` with `args`, its output into the file `output` (and its error output into
+// `errors`, when given), to its end; nothing if it could not be started.
 inline std::optional<ProgramEnd> run_to_end(const std::string& program, const std::vector<std::string>& args,
-                                            const std::string& output) {
+                                            const std::string& output, const std::string& errors = "") {
   std::vector<std::string> all = {program};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -33,6 +33,9 @@ inline std::optional<ProgramEnd> run_to_end(const std::string& program, const st
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!errors.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   pid_t pid = 0;
   const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -21,6 +21,7 @@
 #include "modara/quiz/quiz_args.h"
 #include "modara/quiz/quiz_program.h"
 #include "platform/io/command_line.h"
+#include "platform/io/checked_output.h"
 #include "platform/platform.h"
 #include "platform/program_entry.h"
 #include "platform/sound/sound_devices.h"
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr const char* kProgramName = "modara";
+constexpr const char* kSessionTrackName = "Modara session";
 
 // An environment variable's value, when it is set and not empty.
 std::optional<std::string> setting(const char* name) {
@@ -55,17 +57,34 @@ platform::VoicePick voice_when_asked(const std::vector<std::string>& args, std::
 int record_when_asked(platform::Speaker& speaker, platform::Clock& clock, const platform::SoundRun& rest) {
   const std::optional<std::string> path = setting("MODARA_MIDI");
   if (!path) return rest(speaker, clock);
-  modara::MidiRecording midi(*path, speaker, clock);
+  modara::MidiRecording midi(*path, modara::MidiTrackInfo{kSessionTrackName, std::nullopt}, speaker, clock);
   return rest(midi.speaker(), midi.clock());
 }
 
+// The exit code of a run whose output went to `out`: a write that failed turns success
+// into exit 2, with the system's reason on standard error.
+int checked(int code, platform::CheckedOutput& out) {
+  if (const std::optional<std::string> reason = out.finish()) {
+    std::cerr << kProgramName << ": cannot write the output: " << *reason << '\n';
+    return platform::kRunTimeErrorExit;
+  }
+  return code;
+}
+
 int run_subcommand(const std::vector<std::string>& args) {
-  modara::CliContext context{std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1 && !setting("NO_COLOR"),
+  platform::CheckedOutput out(STDOUT_FILENO);
+  modara::CliContext context{out, std::cerr, ::isatty(STDOUT_FILENO) == 1 && !setting("NO_COLOR"),
                              [](std::unique_ptr<platform::VoiceSynth> voice) {
                                return platform::make_sound_devices(platform::sleep_steadily, std::move(voice));
                              },
                              {"", setting("MODARA_DATA").value_or(""), ".", platform::program_folder().value_or("")}};
-  return modara::run_cli(args, context);
+  return checked(modara::run_cli(args, context), out);
+}
+
+int print(const std::string& text) {
+  platform::CheckedOutput out(STDOUT_FILENO);
+  out << text;
+  return checked(0, out);
 }
 
 // modara quiz: the ear trainer, full screen. Bad arguments, or a voice that cannot be had, are
@@ -107,6 +126,7 @@ int run_quiz_command(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::hold_standard_descriptors();
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args.front() == "quiz") {
     return platform::run_reporting_errors(kProgramName, [&] { return run_quiz_command(args); });
@@ -115,14 +135,8 @@ int main(int argc, char** argv) {
     return platform::run_reporting_errors(kProgramName, [&] { return run_subcommand(args); });
   }
   for (const std::string& arg : args) {
-    if (arg == "--help") {
-      std::fwrite(modara::program_usage().data(), 1, modara::program_usage().size(), stdout);
-      return 0;
-    }
-    if (arg == "--version") {
-      std::fputs(modara::version_text().c_str(), stdout);
-      return 0;
-    }
+    if (arg == "--help") return print(std::string(modara::program_usage()));
+    if (arg == "--version") return print(modara::version_text());
   }
   // MODARA_DATA is checked before the terminal is taken, so that a bad folder is reported plainly.
   std::string catalogues;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/io/escaped.h"
 #include "platform/platform.h"
 #include "platform/run_time_error.h"
 #include "platform/sound/sound_devices.h"
@@ -50,10 +51,11 @@ int run_reporting_errors(std::string_view name, const std::function<int()>& run)
   } catch (const ExitRequest& request) {
     return request.code;
   } catch (const RunTimeError& e) {
-    std::fprintf(stderr, "%s: run-time error %d: %s\n", program_name.c_str(), e.number(), e.what());
+    std::fprintf(stderr, "%s: run-time error %d: %s\n", program_name.c_str(), e.number(),
+                 controls_escaped(e.what()).c_str());
     return kRunTimeErrorExit;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: internal error: %s\n", program_name.c_str(), e.what());
+    std::fprintf(stderr, "%s: internal error: %s\n", program_name.c_str(), controls_escaped(e.what()).c_str());
     return kInternalErrorExit;
   }
 }

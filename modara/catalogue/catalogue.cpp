@@ -49,6 +49,10 @@ std::vector<std::string> Catalogue::item_names() const {
   return names;
 }
 
+void Catalogue::visit_items(const std::function<void(const ItemView&)>& visit) const {
+  for (const platform::Fact fact : section_.facts(kScale)) visit(ItemView{name_of(fact), fact.fields[1].as_int_list()});
+}
+
 std::vector<ItemView> Catalogue::items() const {
   std::vector<ItemView> items;
   const platform::FactRange scales = section_.facts(kScale);

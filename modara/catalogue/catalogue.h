@@ -5,6 +5,7 @@
 // shown while the item is highlighted; cmdmnu(Name, Text), tit(Text), topline(Text) and
 // batchfile(Text), which are accepted and kept but read by nothing.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,6 +41,8 @@ class Catalogue {
   std::vector<std::string> item_names() const;
   // Every scale fact, in store order; valid until the store changes.
   std::vector<ItemView> items() const;
+  // Calls `visit` with every scale fact in store order, without copying any.
+  void visit_items(const std::function<void(const ItemView&)>& visit) const;
   // The degree lists of every scale fact named `name`, in store order.
   std::vector<Degrees> item_degrees(std::string_view name) const;
   // The tag of the first str fact named `name`.

@@ -1,6 +1,7 @@
 #include "modara/catalogue/name_match.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <tuple>
 #include <unordered_set>
@@ -11,19 +12,33 @@ namespace modara {
 
 namespace {
 
-std::size_t edit_distance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  std::iota(row.begin(), row.end(), std::size_t{0});
-  for (std::size_t i = 1; i <= a.size(); ++i) {
+// Names and queries are compared on their first characters only, so that suggesting names
+// costs the same for a query of any length: a long unknown name over a large catalogue
+// answers as fast as a short one.
+constexpr std::size_t kComparedLength = 24;
+
+struct Distances {
+  std::size_t start;  // to the name's beginning, as long as the query
+  std::size_t whole;  // to the name (its compared part)
+};
+
+// Both distances from one table: its last row holds the distance from the query to every
+// beginning of the name.
+Distances edit_distances(std::string_view query, std::string_view name) {
+  query = query.substr(0, kComparedLength);
+  name = name.substr(0, kComparedLength);
+  std::array<std::size_t, kComparedLength + 1> row{};
+  std::iota(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(name.size()) + 1, std::size_t{0});
+  for (std::size_t i = 1; i <= query.size(); ++i) {
     std::size_t diagonal = row[0];
     row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
+    for (std::size_t j = 1; j <= name.size(); ++j) {
       const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (query[i - 1] == name[j - 1] ? 0 : 1)});
       diagonal = above;
     }
   }
-  return row[b.size()];
+  return Distances{row[std::min(query.size(), name.size())], row[name.size()]};
 }
 
 NameMatch decided(std::vector<std::string> candidates) {
@@ -59,8 +74,7 @@ NameMatch match_name(std::string_view query, const std::vector<std::string>& nam
   // Nearest first: by the distance to the name's beginning, then to the whole name.
   std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> ranked;
   for (std::size_t i = 0; i < distinct.size(); ++i) {
-    const std::size_t whole = edit_distance(wanted, folded[i]);
-    const std::size_t start = edit_distance(wanted, std::string_view(folded[i]).substr(0, wanted.size()));
+    const auto [start, whole] = edit_distances(wanted, folded[i]);
     ranked.emplace_back(std::min(start, whole), whole, i);
   }
   const std::size_t shown = std::min(kClosestNames, ranked.size());

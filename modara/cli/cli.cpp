@@ -2,13 +2,14 @@
 
 #include "modara/cli/cli_commands.h"
 #include "modara/cli/cli_usage.h"
+#include "platform/io/escaped.h"
 
 namespace modara {
 
 int run_cli(const std::vector<std::string>& args, CliContext& context) {
   const ParsedArgs parsed = parse_cli_args(args);
   if (!parsed.request) {
-    context.err << parsed.error << '\n';
+    context.err << platform::controls_escaped(parsed.error) << '\n';
     return kBadInputExit;
   }
   CliRequest request = *parsed.request;

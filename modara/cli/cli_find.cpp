@@ -22,6 +22,7 @@
 #include "modara/theory/finder.h"
 #include "modara/cli/json_writer.h"
 #include "modara/theory/spelling.h"
+#include "platform/io/escaped.h"
 
 namespace modara {
 
@@ -229,7 +230,7 @@ int run_find(const CliRequest& request, CliContext& context) {
   for (const std::string& operand : request.operands) {
     const std::optional<SpelledNote> note = parse_note(operand);
     if (!note) {
-      context.err << "modara find: \"" << operand
+      context.err << "modara find: \"" << platform::controls_escaped(operand)
                   << "\" is not a note name (a letter A to G, then up to two # or b: C, F#, Bb)\n";
       return kBadInputExit;
     }

@@ -7,6 +7,7 @@
 #include "modara/catalogue/name_match.h"
 #include "modara/theory/notes.h"
 #include "modara/playback/performance.h"
+#include "platform/io/escaped.h"
 #include "platform/platform.h"
 
 namespace modara {
@@ -36,14 +37,20 @@ std::string name_list(const std::vector<std::string>& names) {
 void report_match(const CliRequest& request, ItemKind kind, const std::string& query, const NameMatch& match,
                   std::ostream& err) {
   if (match.outcome == NameMatch::Outcome::Ambiguous) {
-    err << prefix(request) << '"' << query << "\" could be any of " << match.choices.size() << ' ' << kind_plural(kind)
+    err << prefix(request) << '"' << platform::controls_escaped(query) << "\" could be any of " << match.choices.size() << ' ' << kind_plural(kind)
         << ": " << name_list(match.choices) << '\n';
   } else if (match.choices.empty()) {
-    err << prefix(request) << "no " << kind_word(kind) << " named \"" << query << "\": the catalogue has none\n";
+    err << prefix(request) << "no " << kind_word(kind) << " named \"" << platform::controls_escaped(query) << "\": the catalogue has none\n";
   } else {
-    err << prefix(request) << "no " << kind_word(kind) << " named \"" << query
+    err << prefix(request) << "no " << kind_word(kind) << " named \"" << platform::controls_escaped(query)
         << "\"; closest: " << name_list(match.choices) << '\n';
   }
+}
+
+// The heading of the one key shown, else the item's name and kind.
+std::string midi_track_name(const ChosenItem& item) {
+  if (item.keys.size() == 1) return utf8_of(item.keys.front().heading);
+  return utf8_of(item.name) + " " + std::string(kind_word(item.kind)) + " in every key";
 }
 
 }  // namespace
@@ -54,7 +61,7 @@ std::string catalogue_path(const CliRequest& request, ItemKind kind) {
 
 std::optional<ItemKind> kind_operand(const CliRequest& request, const std::string& word, std::ostream& err) {
   std::optional<ItemKind> kind = kind_named(word);
-  if (!kind) err << prefix(request) << "unknown kind \"" << word << "\" (kinds: " << kind_words() << ")\n";
+  if (!kind) err << prefix(request) << "unknown kind \"" << platform::controls_escaped(word) << "\" (kinds: " << kind_words() << ")\n";
   return kind;
 }
 
@@ -71,7 +78,7 @@ std::optional<ChosenItem> choose_item(const CliRequest& request, std::ostream& e
   if (operands.size() == 3) {
     key = parse_key(operands[2]);
     if (!key) {
-      err << prefix(request) << "unknown key \"" << operands[2] << "\" (keys: " << all_key_spellings() << ")\n";
+      err << prefix(request) << "unknown key \"" << platform::controls_escaped(operands[2]) << "\" (keys: " << all_key_spellings() << ")\n";
       return std::nullopt;
     }
   }
@@ -112,7 +119,7 @@ void write_requested_midi(const CliRequest& request, const ChosenItem& item) {
     platform::Platform platform(platform::Devices{display, keyboard, speaker, clock}, options);
     perform_keys(platform, item, true);
   });
-  write_midi_file(*request.midi, notes);
+  write_midi_file(*request.midi, MidiTrackInfo{midi_track_name(item), std::nullopt}, notes);
 }
 
 }  // namespace modara

@@ -11,7 +11,7 @@
 #include "modara/cli/cli_args.h"
 #include "modara/theory/item_in_key.h"
 #include "modara/catalogue/item_kind.h"
-#include "modara/playback/midi_file.h"
+#include "platform/sound/midi_file.h"
 
 namespace platform {
 class Platform;

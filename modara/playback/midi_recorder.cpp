@@ -2,32 +2,19 @@
 
 #include <algorithm>
 
-#include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
 #include "platform/sound/tone_synth.h"
 
 namespace modara {
-
-namespace {
-
-MidiFile create_or_throw(const std::string& path) {
-  std::optional<MidiFile> file = MidiFile::create(path);
-  if (!file) throw platform::RunTimeError(platform::error::kCannotCreate, "Cannot create the MIDI file " + path);
-  return std::move(*file);
-}
-
-[[noreturn]] void write_failed(const std::string& path) {
-  throw platform::RunTimeError(platform::error::kWriteFailed, "Cannot write the MIDI file " + path);
-}
-
-}  // namespace
 
 MidiRecorder::MidiRecorder(NoteSink sink, platform::Speaker* speaker, platform::Clock* clock)
     : sink_(std::move(sink)), speaker_(speaker), clock_(clock) {}
 
 void MidiRecorder::tone(int hz, int centiseconds) {
   // Noted as it starts, so a recording cut short by a kill still holds the note it was at.
-  if (platform::is_audible(hz) && centiseconds > 0) sink_(MidiNote{midi_key(hz), now_, centiseconds});
+  if (platform::is_audible(hz) && centiseconds > 0) {
+    sink_(MidiNote{platform::midi_key(hz), now_, centiseconds});
+  }
   now_ += std::max(centiseconds, 0);
   if (speaker_) speaker_->tone(hz, centiseconds);
 }
@@ -37,14 +24,18 @@ void MidiRecorder::pause(int centiseconds) {
   if (clock_) clock_->pause(centiseconds);
 }
 
-MidiRecording::MidiRecording(const std::string& path, platform::Speaker& speaker, platform::Clock& clock)
-    : path_(path),
-      file_(create_or_throw(path)),
-      recorder_(
-          [this](const MidiNote& note) {
-            if (!file_.append(std::span(&note, 1))) write_failed(path_);
-          },
-          &speaker, &clock) {}
+MidiRecording::MidiRecording(const std::string& path, const MidiTrackInfo& info, platform::Speaker& speaker,
+                             platform::Clock& clock)
+    : file_(path, info, platform::MidiFile::Publish::AsRecorded),
+      recorder_([this](const MidiNote& note) { file_.append(std::span(&note, 1)); }, &speaker, &clock) {}
+
+MidiRecording::~MidiRecording() {
+  try {
+    file_.finish();
+  } catch (const platform::RunTimeError&) {
+    // Left with its filler at the end; a destructor has nobody to report to.
+  }
+}
 
 std::vector<MidiNote> record_notes(const std::function<void(platform::Speaker&, platform::Clock&)>& play) {
   std::vector<MidiNote> notes;
@@ -53,9 +44,10 @@ std::vector<MidiNote> record_notes(const std::function<void(platform::Speaker&, 
   return notes;
 }
 
-void write_midi_file(const std::string& path, const std::vector<MidiNote>& notes) {
-  MidiFile file = create_or_throw(path);
-  if (!file.append(notes)) write_failed(path);
+void write_midi_file(const std::string& path, const MidiTrackInfo& info, const std::vector<MidiNote>& notes) {
+  platform::MidiFile file(path, info, platform::MidiFile::Publish::WhenFinished);
+  file.append(notes);
+  file.finish();
 }
 
 }  // namespace modara

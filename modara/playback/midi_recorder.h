@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "modara/playback/midi_file.h"
 #include "platform/devices.h"
+#include "platform/sound/midi_file.h"
 
 namespace modara {
+
+using platform::MidiNote;
+using platform::MidiTrackInfo;
 
 class MidiRecorder : public platform::Speaker, public platform::Clock {
  public:
@@ -30,12 +33,15 @@ class MidiRecorder : public platform::Speaker, public platform::Clock {
   std::int64_t now_ = 0;  // hundredths of a second
 };
 
-// Everything the program plays, recorded into a MIDI file as it is played.
+// Everything the program plays, recorded into a MIDI file as it is played: the file is in
+// place and valid from the start, and after every note.
 class MidiRecording {
  public:
-  // Creates (or empties) `path`: error 1105 when it cannot be created, 1106 later when a
-  // note cannot be written.
-  MidiRecording(const std::string& path, platform::Speaker& speaker, platform::Clock& clock);
+  // Starts the recording of `path`: errors as platform::MidiFile's.
+  MidiRecording(const std::string& path, const MidiTrackInfo& info, platform::Speaker& speaker,
+                platform::Clock& clock);
+  // The recording made exact; should that fail, it stays as valid as it was.
+  ~MidiRecording();
   // The recorder writes through a pointer to this object.
   MidiRecording(const MidiRecording&) = delete;
   MidiRecording& operator=(const MidiRecording&) = delete;
@@ -44,16 +50,15 @@ class MidiRecording {
   platform::Clock& clock() { return recorder_; }
 
  private:
-  std::string path_;
-  MidiFile file_;
+  platform::MidiFile file_;
   MidiRecorder recorder_;
 };
 
 // The notes `play` plays through a recorder, without sounding or waiting.
 std::vector<MidiNote> record_notes(const std::function<void(platform::Speaker&, platform::Clock&)>& play);
 
-// Writes `notes` as the MIDI file `path`: error 1105 when it cannot be created, 1106 when
-// a write fails.
-void write_midi_file(const std::string& path, const std::vector<MidiNote>& notes);
+// Writes `notes` as the MIDI file `path`, which appears only once it is complete: errors as
+// platform::MidiFile's.
+void write_midi_file(const std::string& path, const MidiTrackInfo& info, const std::vector<MidiNote>& notes);
 
 }  // namespace modara

@@ -1,5 +1,10 @@
 #include "platform/io/files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,11 +17,6 @@
 namespace platform {
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string os_reason(int error_number) { return std::strerror(error_number); }
 
@@ -53,33 +53,96 @@ std::string with_crlf(std::string_view text) {
 
 }  // namespace
 
-// One open file channel. The stream's own buffer collects writes, so a write is a copy into
-// memory and the disk sees whole blocks, or what `flush` pushes out.
+// One open file channel. Writes collect in memory; `flush` hands them to the file in one
+// write, under a lock on the file, so that two programs writing the same print file add
+// whole displays one after the other, never parts of two mixed.
+//
+// While the channel is open the file is held with a shared lock. Opening empties the file
+// only when nobody else holds it; otherwise another program is writing it now, and what it
+// has written stays: the new displays follow.
 struct Channels::File {
+  File(std::string file_name, int file) : name(std::move(file_name)), fd(file) {}
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
   std::string name;
-  FileHandle handle;
+  int fd;
+  std::string pending;
+
+  // A display is far smaller; only text that is never flushed reaches this.
+  static constexpr std::size_t kMostPending = 64 * 1024;
 
   void write(std::string_view bytes) {
-    if (bytes.empty()) return;
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), handle.get()) != bytes.size()) {
-      raise_write_failed(name, errno);
+    pending += bytes;
+    if (pending.size() >= kMostPending) flush();
+  }
+
+  // The errno of a failure, nothing when all was written.
+  std::optional<int> write_pending() {
+    if (pending.empty()) return std::nullopt;
+    struct flock whole{};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    // Waits for a display another program is writing; a file that takes no locks (a
+    // device) is written all the same.
+    while (::fcntl(fd, F_OFD_SETLKW, &whole) != 0 && errno == EINTR) {
     }
+    std::optional<int> failure;
+    std::size_t done = 0;
+    while (done < pending.size()) {
+      const ssize_t n = ::write(fd, pending.data() + done, pending.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        failure = n < 0 ? errno : EIO;
+        break;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    whole.l_type = F_UNLCK;
+    ::fcntl(fd, F_OFD_SETLK, &whole);
+    pending.clear();
+    return failure;
   }
 
   void flush() {
-    errno = 0;
-    if (std::fflush(handle.get()) != 0) raise_write_failed(name, errno);
+    if (const std::optional<int> failure = write_pending()) raise_write_failed(name, *failure);
   }
 
-  // Closes the file; the OS error number when what was still buffered could not be
-  // written, nothing when all went well.
+  // Writes what is left and closes the file; the OS error number when that failed.
   std::optional<int> close() {
-    errno = 0;
-    if (std::fclose(handle.release()) == 0) return std::nullopt;
-    return errno;
+    std::optional<int> failure = write_pending();
+    if (::close(std::exchange(fd, -1)) != 0 && !failure) failure = errno;
+    return failure;
+  }
+
+  ~File() {
+    if (fd >= 0) ::close(fd);
   }
 };
+
+namespace {
+
+// Opens `file_name` for appending, held by this program, and empty unless another program
+// holds it too; the errno when it cannot be opened.
+std::optional<int> open_shared(const std::string& file_name, int& fd) {
+  fd = ::open(file_name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  struct stat found{};
+  const bool regular = ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode);
+  if (regular && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (::ftruncate(fd, 0) != 0) {
+      const int reason = errno;
+      ::close(fd);
+      return reason;
+    }
+  }
+  // Kept shared while open, so that a program opening it meanwhile sees it in use.
+  while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 Channels::Channels() : selected_(kScreenChannel) {}
 
@@ -94,14 +157,12 @@ void Channels::open_write(std::string_view channel, const std::string& file_name
   // The old file is closed first: it may be this very file, and its buffered bytes must land
   // before the file is emptied, not after.
   close(channel);
-  errno = 0;
-  FileHandle handle(std::fopen(file_name.c_str(), "wb"));
-  if (!handle) {
-    const int reason = errno;
+  int fd = -1;
+  if (std::optional<int> failure = open_shared(file_name, fd)) {
     throw RunTimeError(error::kCannotCreate,
-                       "Cannot create the file " + file_and_folder(file_name) + ": " + os_reason(reason));
+                       "Cannot create the file " + file_and_folder(file_name) + ": " + os_reason(*failure));
   }
-  open_.emplace(std::string(channel), std::make_unique<File>(File{file_name, std::move(handle)}));
+  open_.emplace(std::string(channel), std::make_unique<File>(file_name, fd));
 }
 
 void Channels::select_output(std::string_view channel) {

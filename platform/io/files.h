@@ -21,7 +21,9 @@ class Channels {
   Channels& operator=(const Channels&) = delete;
 
   // Creates `file_name`, or empties it, and opens it for writing on `channel` (closing what
-  // that channel had open before). Error 1105, naming the file, when it cannot be created.
+  // that channel had open before). A file that another program has open on a channel is
+  // not emptied: what both write is added at its end, each flush whole. Error 1105, naming
+  // the file, when it cannot be created.
   void open_write(std::string_view channel, const std::string& file_name);
   // Later writes go to `channel`: the screen, or a file channel that is open (else 1107).
   void select_output(std::string_view channel);
@@ -33,7 +35,7 @@ class Channels {
   void write_file(std::string_view text);
   // Writes to the file channel `channel` (1107 when it is not open), whichever is selected.
   void write_to(std::string_view channel, std::string_view text);
-  // Pushes what `channel` has buffered to the disk; a channel not open is ignored.
+  // Pushes what `channel` has buffered to the disk in one piece; a channel not open is ignored.
   void flush(std::string_view channel);
   // Closes `channel`; a channel that is not open is ignored. Selecting falls back to screen.
   void close(std::string_view channel);

@@ -1,45 +1,33 @@
 #pragma once
-// A 16-bit mono PCM WAV file that grows as samples are appended. The header's sizes are
-// rewritten and the file flushed after every append, so whatever has been written so far is
-// a complete, playable file even if the process is killed. Where an operation fails, errno
-// says why.
+// A 16-bit mono PCM WAV file written as a recording (see recording_file.h): valid at every
+// instant, its samples followed only by silence while it is recorded, and exact once
+// finished.
 #include <cstdint>
-#include <cstdio>
-#include <memory>
-#include <optional>
 #include <span>
 #include <string>
+
+#include "platform/sound/recording_file.h"
 
 namespace platform {
 
 class WavFile {
  public:
-  // Creates `path`, or empties it; nothing when it cannot be. The file is empty until
-  // write_header() or the first append.
-  static std::optional<WavFile> create(const std::string& path, int sample_rate);
+  // Starts the file with no samples: errors as RecordingFile's, naming it a "sound file".
+  WavFile(const std::string& path, int sample_rate);
 
-  // Writes the header for the samples so far and flushes; false when the write fails.
-  bool write_header();
-
-  // Appends `samples`, or as many zero samples as `frames` says; false when the write
-  // fails or the file would outgrow what a WAV header can describe.
-  bool append(std::span<const std::int16_t> samples);
-  bool append_silence(std::int64_t frames);
+  // Appends `samples`, or as many zero samples as `frames` says: 1106 with the reason when
+  // the file cannot take them or would outgrow what a WAV header can describe.
+  void append(std::span<const std::int16_t> samples);
+  void append_silence(std::int64_t frames);
+  // The file exact, with no silence after the last sample.
+  void finish() { file_.finish(); }
 
   int sample_rate() const { return sample_rate_; }
-  std::int64_t frames() const { return frames_; }
+  std::int64_t frames() const;
 
  private:
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-
-  WavFile(std::unique_ptr<std::FILE, Closer> file, int sample_rate)
-      : file_(std::move(file)), sample_rate_(sample_rate) {}
-
-  std::unique_ptr<std::FILE, Closer> file_;
   int sample_rate_;
-  std::int64_t frames_ = 0;
+  RecordingFile file_;
 };
 
 }  // namespace platform

@@ -10,16 +10,16 @@ namespace platform {
 
 class WavOutput : public SoundOutput {
  public:
-  // Creates (or empties) `path`. Error 1105, naming the file, when it cannot be created.
-  WavOutput(const std::string& path, int sample_rate);
+  // Starts the recording of `path`: errors as WavFile's, naming the file.
+  WavOutput(const std::string& path, int sample_rate) : wav_(path, sample_rate) {}
+  // The recording made exact; should that fail, it stays as valid as it was.
+  ~WavOutput() override;
 
   int sample_rate() const override { return wav_.sample_rate(); }
-  // Error 1106, naming the file, when a write fails.
-  void play(std::span<const std::int16_t> samples) override;
-  void rest(std::int64_t frames) override;
+  void play(std::span<const std::int16_t> samples) override { wav_.append(samples); }
+  void rest(std::int64_t frames) override { wav_.append_silence(frames); }
 
  private:
-  std::string path_;
   WavFile wav_;
 };
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -21,10 +22,14 @@ enum Mode : int { kOff, kOn, kSuspended };
 constexpr std::size_t kMaxSequence = 256;
 // Ample for the handlers, which call a few system functions and nothing else.
 constexpr std::size_t kSignalStackSize = 64 * 1024;
-constexpr std::array kExitSignals = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::array kFatalSignals = {SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
-constexpr std::array kGuardedSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV,
-                                        SIGBUS,  SIGFPE,  SIGILL, SIGTSTP, SIGCONT, SIGWINCH};
+// Every signal whose default action ends the process (the real-time ones too, below): the
+// requests from outside, the crashes, and the limits and timers nobody here sets.
+constexpr std::array kEndingSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGABRT, SIGSEGV, SIGBUS,
+                                       SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ, SIGUSR1,
+                                       SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT,
+                                       SIGPIPE};
+constexpr std::array kOtherSignals = {SIGTSTP, SIGCONT, SIGWINCH};
+constexpr int kSignalCount = 65;  // 1..64 on Linux, real-time signals included
 
 struct Bytes {
   char data[kMaxSequence];
@@ -47,7 +52,8 @@ struct GuardRecord {
   Bytes enter{};
   Bytes leave{};
   TerminalPort port{};
-  struct sigaction previous[kGuardedSignals.size()]{};
+  struct sigaction previous[kSignalCount]{};
+  bool handled[kSignalCount]{};
   std::terminate_handler previous_terminate = nullptr;
   bool own_signal_stack = false;
   alignas(16) char signal_stack[kSignalStackSize];
@@ -133,15 +139,11 @@ void stop_process() {
   ::sigaction(SIGTSTP, &ours, nullptr);
 }
 
-void on_exit_signal(int signal) {
-  restore_for_good();
-  ::_exit(128 + signal);
-}
-
 // Installed with SA_RESETHAND, so the signal's own action is back in place: raised again
-// once the handler lets it through, it ends the process as it would have without us. A
+// once the handler lets it through, it ends the process as it would have without us (a
+// parent sees it killed by that signal, with its core dump where the system makes one). A
 // fault that returns here unhandled faults again and ends it the same way.
-void on_fatal_signal(int signal) {
+void on_ending_signal(int signal) {
   restore_for_good();
   unblock(signal);
   ::raise(signal);
@@ -184,40 +186,46 @@ void on_process_exit() {
   if (record.installed.load()) restore_with_signals_blocked();
 }
 
-template <typename Signals>
-bool contains(const Signals& signals, int signal) {
-  for (int s : signals) {
-    if (s == signal) return true;
-  }
-  return false;
+// The signals the guard handles: those that end the process, unless the program was
+// started with one ignored (as nohup does), and those it stops, continues and resizes on.
+std::vector<int> guarded_signals() {
+  std::vector<int> signals;
+  auto add_unless_ignored = [&signals](int signal) {
+    struct sigaction now{};
+    if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler != SIG_IGN) signals.push_back(signal);
+  };
+  for (int signal : kEndingSignals) add_unless_ignored(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX && signal < kSignalCount; ++signal) add_unless_ignored(signal);
+  signals.insert(signals.end(), kOtherSignals.begin(), kOtherSignals.end());
+  return signals;
 }
 
 void install_handlers() {
-  for (std::size_t i = 0; i < kGuardedSignals.size(); ++i) {
-    int signal = kGuardedSignals[i];
+  for (int signal : guarded_signals()) {
     struct sigaction action{};
     ::sigfillset(&action.sa_mask);
     action.sa_flags = SA_ONSTACK;
-    if (contains(kExitSignals, signal)) {
-      action.sa_handler = on_exit_signal;
-    } else if (contains(kFatalSignals, signal)) {
-      action.sa_handler = on_fatal_signal;
-      action.sa_flags |= SA_RESETHAND;
-    } else if (signal == SIGTSTP) {
+    if (signal == SIGTSTP) {
       action.sa_handler = on_stop;
     } else if (signal == SIGCONT) {
       action.sa_handler = on_continue;
       action.sa_flags |= SA_RESTART;
-    } else {
+    } else if (signal == SIGWINCH) {
       action.sa_handler = on_resize;
       action.sa_flags |= SA_RESTART;
+    } else {
+      action.sa_handler = on_ending_signal;
+      action.sa_flags |= SA_RESETHAND;
     }
-    ::sigaction(signal, &action, &record.previous[i]);
+    record.handled[signal] = ::sigaction(signal, &action, &record.previous[signal]) == 0;
   }
 }
 
 void uninstall_handlers() {
-  for (std::size_t i = 0; i < kGuardedSignals.size(); ++i) ::sigaction(kGuardedSignals[i], &record.previous[i], nullptr);
+  for (int signal = 1; signal < kSignalCount; ++signal) {
+    if (record.handled[signal]) ::sigaction(signal, &record.previous[signal], nullptr);
+    record.handled[signal] = false;
+  }
 }
 
 // A stack of the thread's own that is already in place (a sanitizer's) is kept.

@@ -3,10 +3,14 @@
 // backend when it must repaint.
 //
 // Ways out: restore() (the backend's destructor, or the program's entry before it reports
-// a run-time error), exit(), an exception nobody caught (through std::terminate), the
-// signals SIGINT, SIGTERM and SIGHUP from outside (restore, then exit with 128 + the
-// signal), and SIGQUIT, SIGABRT and the crashes SIGSEGV, SIGBUS, SIGFPE and SIGILL
-// (restore, then die by the same signal, with its core dump where the system makes one).
+// a run-time error), exit(), an exception nobody caught (through std::terminate), and every
+// signal whose default action ends the process: requests from outside (SIGINT, SIGTERM,
+// SIGHUP, SIGQUIT, SIGUSR1, ...), crashes (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP,
+// SIGSYS, SIGABRT), limits and timers (SIGXCPU, SIGXFSZ, SIGALRM, SIGVTALRM, SIGPROF),
+// SIGPIPE, SIGIO, SIGPWR, SIGSTKFLT and the real-time signals: restore, then die by the
+// same signal, with its core dump where the system makes one. A signal the program was
+// started with ignored (as under nohup) stays ignored; with SIGXFSZ ignored, a file that
+// reaches the size limit fails its write (EFBIG) and the program reports it.
 // SIGTSTP gives the terminal back and stops; SIGCONT takes it over again and asks for a
 // repaint; SIGWINCH asks for a repaint at the new size.
 //
@@ -14,7 +18,7 @@
 // the two terminal modes, the bytes that enter and leave the program's screen, the calls
 // that switch the terminal) lives in one fixed record filled before any handler is
 // installed. Handlers use only async-signal-safe calls: write(2), tcsetattr(3),
-// sigaction(2), sigprocmask(2), raise(3), _exit(2). Each runs with every other signal
+// sigaction(2), sigprocmask(2), raise(3). Each runs with every other signal
 // blocked, and on a stack of its own, so that a stack overflow still gives the terminal
 // back. The terminal is marked as the program's before it is switched, so a signal that
 // comes in between finds something to give back. Only one guard may exist at a time, and

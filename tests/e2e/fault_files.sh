@@ -33,6 +33,16 @@ e2e_launch_program "${as_user[@]}" env -C "$E2E_DIR/ro" "$modara"
 e2e_send Enter
 expect_report "run-time error 1105" '"scales.prt" in the folder '"$E2E_DIR/ro" "Permission denied"
 
+# A MIDI file that may be written in that folder, which may not: written in place, whole.
+check=$(e2e_test_tool_path modara_recording_check "$1") || exit 1
+chmod 755 "$E2E_DIR/ro"
+printf 'a longer previous file, longer than the new one will be ......................' >"$E2E_DIR/ro/out.mid"
+chmod 666 "$E2E_DIR/ro/out.mid"
+chmod 555 "$E2E_DIR/ro"
+(cd "$E2E_DIR/ro" && "${as_user[@]}" "$modara" show scale Triad C --midi out.mid >/dev/null) ||
+  e2e_fail "--midi into a writable file in a read-only folder failed"
+[ "$("$check" midi "$E2E_DIR/ro/out.mid")" = 3 ] || e2e_fail "--midi in place did not write the three notes whole"
+
 # The catalogue removed between two visits.
 e2e_launch_program "$modara"
 e2e_show_triad

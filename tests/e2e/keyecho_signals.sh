@@ -1,5 +1,5 @@
 # The terminal is given back on every way out: SIGINT, SIGTERM and SIGHUP from outside
-# (exit code 128 + signal), an exception nobody caught, a run-time error caught at the
+# (each ends the program by that signal: the shell shows 128 + the signal), an exception nobody caught, a run-time error caught at the
 # program's entry; SIGTSTP gives it back and stops, and 'fg' takes it over again with the
 # screen repainted and the keys typed meanwhile kept.
 set -u
@@ -8,15 +8,18 @@ keyecho=$(e2e_keyecho_path "$1") || exit 1
 
 e2e_start
 
-# Starts the key-echo program and sets `pid` to its process id.
+# Starts the key-echo program (through the command $1 when given) and sets `pid` to its
+# process id.
 launch() {
-  e2e_launch_keyecho "$keyecho"
+  e2e_launch_keyecho "${1:-}$keyecho"
   pid=$(e2e_capture | sed -n 's/^key echo pid \([0-9]*\).*/\1/p')
   [ -n "$pid" ] || e2e_fail "no process id on the key-echo screen"
 }
 
 for signal in INT TERM HUP; do
-  launch
+  # A shell that sees its job die by SIGINT drops the rest of its command line, the line
+  # that reports the exit code; a shell of its own in between reports it instead.
+  if [ "$signal" = INT ]; then launch "sh -c '\"\$0\"; exit \$?' "; else launch; fi
   e2e_send Up
   e2e_wait_for "key 1: 0 72" || e2e_fail "no key before SIG$signal"
   kill -s "$signal" "$pid"

@@ -64,6 +64,8 @@ e2e_wait_until() {
 }
 
 e2e_shows() { e2e_capture | grep -qF -- "$1"; }
+# The screen has a row that is exactly $1, trailing blanks aside.
+e2e_shows_line() { e2e_capture | sed 's/ *$//' | grep -qxF -- "$1"; }
 e2e_hides() { ! e2e_shows "$1"; }
 e2e_screen_is() { [ "$(e2e_capture)" = "$1" ]; }
 
@@ -92,16 +94,17 @@ e2e_launch() {
 }
 
 # Checks that the shell's screen and terminal modes are as they were before the launch.
+# The answer is a row of its own that the typed command cannot show by echoing itself.
 e2e_expect_restored() {
   e2e_capture | grep -qF PRE-RUN-MARKER || e2e_fail "the screen before the run did not come back"
-  e2e_run '[ "$(stty -g)" = "$SAVED_STTY" ] && echo MODES-SAME || echo MODES-CHANGED'
-  e2e_wait_for MODES-SAME || e2e_fail "the terminal modes were not restored"
+  e2e_run '[ "$(stty -g)" = "$SAVED_STTY" ] && echo MODES"-"SAME || echo MODES"-"CHANGED'
+  e2e_wait_until "$E2E_TIMEOUT" e2e_shows_line MODES-SAME || e2e_fail "the terminal modes were not restored"
 }
 
-# Waits for the exit code $1 of the launched command ($2 says what ended it), then checks
-# that the shell got its terminal back.
+# Waits for the exit code $1 of the launched command ($2 says what ended it), exactly (134
+# is not 1), then checks that the shell got its terminal back.
 e2e_expect_exit() {
-  e2e_wait_for "EXIT=$1" || e2e_fail "expected exit code $1 ($2)"
+  e2e_wait_until "$E2E_TIMEOUT" e2e_shows_line "EXIT=$1" || e2e_fail "expected exit code $1 ($2)"
   e2e_expect_restored
 }
 
@@ -113,7 +116,9 @@ e2e_abs_path() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
 # Waits for the main menu and sets E2E_PID to the program's process id.
 e2e_launch_program() {
   rm -f "$E2E_DIR/pid"
-  e2e_launch "sh -c 'ulimit -c 0; echo \$\$ >$E2E_DIR/pid; exec \"\$@\"' sh $* 2>$E2E_DIR/err.txt"
+  local words
+  words=$(printf ' %q' "$@")
+  e2e_launch "sh -c 'ulimit -c 0; echo \$\$ >$E2E_DIR/pid; exec \"\$@\"' sh$words 2>$E2E_DIR/err.txt"
   e2e_wait_for "Choose Option" || e2e_fail "the main menu did not show"
   E2E_PID=$(cat "$E2E_DIR/pid")
 }
@@ -134,21 +139,27 @@ e2e_expect_file() {
   cmp -s "$1" "$expected" || e2e_fail "$(basename "$1") holds $(od -c "$1" 2>&1 | head -8)"
 }
 
-# The key-echo test program: MODARA_KEYECHO if set, else looked up from the program given
-# as $1 in the build tree (tests/e2e/ under the nearest folder above it that holds
-# CMakeCache.txt, or next to it).
-e2e_keyecho_path() {
-  local path=${MODARA_KEYECHO:-}
-  if [ -z "$path" ]; then
-    local dir
-    dir=$(cd "$(dirname "$1")" 2>/dev/null && pwd) || dir=""
-    while [ -n "$dir" ] && [ "$dir" != "/" ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
-    for path in "$dir/tests/e2e/modara_keyecho" "$(dirname "$1")/modara_keyecho"; do
-      [ -x "$path" ] && break
-    done
-  fi
-  [ -x "$path" ] || { echo "key-echo program not found (build target modara_keyecho, or set MODARA_KEYECHO)" >&2; exit 1; }
+# The test program $1 built beside the program given as $2: in tests/e2e/ under the nearest
+# folder above it that holds CMakeCache.txt, or next to it.
+e2e_test_tool_path() {
+  local name=$1 path="" dir
+  dir=$(cd "$(dirname "$2")" 2>/dev/null && pwd) || dir=""
+  while [ -n "$dir" ] && [ "$dir" != "/" ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
+  for path in "$dir/tests/e2e/$name" "$(dirname "$2")/$name"; do
+    [ -x "$path" ] && break
+  done
+  [ -x "$path" ] || { echo "test program $name not found (build its target)" >&2; exit 1; }
   (cd "$(dirname "$path")" && echo "$(pwd)/$(basename "$path")")
+}
+
+# The key-echo test program: MODARA_KEYECHO if set, else looked up beside the program $1.
+e2e_keyecho_path() {
+  if [ -n "${MODARA_KEYECHO:-}" ]; then
+    [ -x "$MODARA_KEYECHO" ] || { echo "key-echo program not found at $MODARA_KEYECHO" >&2; exit 1; }
+    (cd "$(dirname "$MODARA_KEYECHO")" && echo "$(pwd)/$(basename "$MODARA_KEYECHO")")
+  else
+    e2e_test_tool_path modara_keyecho "$1"
+  fi
 }
 
 # Launches the key-echo program at $1 and waits until its screen is up.
@@ -211,5 +222,14 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   e2e_wait_for "harness-ok" || e2e_fail "the command's output is missing"
   e2e_expect_restored
   if e2e_wait_for "never-shown" 1; then e2e_fail "wait_for found text that is not there"; fi
+  # Probes that must fail: another exit code that starts with the one expected, and
+  # terminal modes that the command changed.
+  E2E_TIMEOUT=1
+  e2e_launch "sh -c 'exit 134'"
+  if (e2e_expect_exit 1 "a probe" 2>/dev/null); then e2e_fail "exit code 134 passed for 1"; fi
+  e2e_expect_exit 134 "the probe's own exit code"
+  e2e_launch "stty intr ^A -ixon"
+  e2e_wait_until 1 e2e_shows_line "EXIT=0" || e2e_fail "stty did not run"
+  if (e2e_expect_restored 2>/dev/null); then e2e_fail "changed terminal modes passed as restored"; fi
   echo "e2e helpers work"
 fi

@@ -60,8 +60,9 @@ e2e_expect_file "$E2E_DIR/scales.prt" "$(e2e_print_block " Major scale of D " D 
 
 # The display's timing, on the sound's own timeline: the pause and the eight notes, each
 # 18 hundredths of a second at 48000 samples a second, 16-bit mono after a 44-byte header.
+# While it is recorded the file keeps silence ready after them; it is exact at the end.
 wav_bytes=$(stat -c %s "$E2E_DIR/sound.wav")
-[ "$wav_bytes" -eq $((44 + 2 * 8640 * 9)) ] || e2e_fail "sound.wav holds $wav_bytes bytes, not 0.18 s x 9"
+[ "$wav_bytes" -ge $((44 + 2 * 8640 * 9)) ] || e2e_fail "sound.wav holds $wav_bytes bytes, under 0.18 s x 9"
 
 # Back to the main menu, then option 5 (Scales by Key): Major, then key E.
 e2e_send Escape Escape
@@ -81,4 +82,7 @@ e2e_wait_gone "Choose Scale" || e2e_fail "Esc did not leave the by-Key option"
 e2e_send Escape
 e2e_wait_for "EXIT=0" || e2e_fail "the program did not end with exit code 0"
 e2e_expect_restored
+# Two displays: twice the pause and the eight notes.
+wav_bytes=$(stat -c %s "$E2E_DIR/sound.wav")
+[ "$wav_bytes" -eq $((44 + 2 * 8640 * 18)) ] || e2e_fail "sound.wav holds $wav_bytes bytes, not 0.18 s x 18"
 echo "program session ok"

@@ -42,14 +42,15 @@ e2e_send x
 e2e_wait_gone "A box of our own" || e2e_fail "the second box did not close"
 expect_status "Esc: end the tour"
 
-# Information box: it beeps and closes by itself. The recording holds the beep and the pause.
+# Information box: it beeps and closes by itself. The recording holds the beep and the pause
+# (and, while it is recorded, silence kept ready after them: it is exact once the tour ends).
 e2e_send Down Enter
 for _ in $(seq 1 100); do
   [ "$(stat -c %s "$wav")" -ge "$info_box_bytes" ] && break
   sleep 0.05
 done
-[ "$(stat -c %s "$wav")" -eq "$info_box_bytes" ] ||
-  e2e_fail "sound.wav holds $(stat -c %s "$wav") bytes, not $info_box_bytes"
+[ "$(stat -c %s "$wav")" -ge "$info_box_bytes" ] ||
+  e2e_fail "sound.wav holds $(stat -c %s "$wav") bytes, under $info_box_bytes"
 expect_status "Esc: end the tour"
 
 # Named windows: make, make, use, remove, remove.
@@ -145,6 +146,8 @@ expect_status "Esc: end the tour"
 e2e_send Escape
 e2e_wait_for "EXIT=0" || e2e_fail "Esc in the menu did not end the tour with exit code 0"
 e2e_expect_restored
+[ "$(stat -c %s "$wav")" -eq "$info_box_bytes" ] ||
+  e2e_fail "sound.wav holds $(stat -c %s "$wav") bytes, not $info_box_bytes"
 
 # -q: the information box without a beep, so only its pause is recorded.
 e2e_launch "MODARA_WAV=$wav $tour -q"

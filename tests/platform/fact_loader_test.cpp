@@ -197,6 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"OnlyALineBreak", "\n", kSyntax, 1, 1, "empty"},
         BadCase{"CapitalisedKind", "Scale(\"x\",[])\n", kSyntax, 1, 1,
                 "unknown fact kind 'Scale'; expected one of scale, str,"},
+        // Kinds met before are found again by their first letter and length: a kind that
+        // shares both is still told apart.
+        BadCase{"MisspeltKindAfterAKnownOne", "scale(\"x\",[1])\nscald(\"y\",[2])\n", kSyntax, 2, 1,
+                "unknown fact kind 'scald'"},
         BadCase{"BlankBeforeKind", " tit(\"a\")\n", kSyntax, 1, 1, "found a space"},
         BadCase{"IntegerTooLarge", "scale(\"x\",[1, 32768])\n", kRange, 1, 15,
                 "integer 32768 is outside -32768..32767"},

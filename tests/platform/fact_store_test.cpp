@@ -143,6 +143,32 @@ TEST(FactSection, ReplacingFactsDoesNotGrowTheStore) {
   EXPECT_EQ(section.facts("stored")[0].fields[1].as_term().args[0].as_string(), "value number 99999");
 }
 
+// Removing most facts compacts the storage; the facts kept keep their names and degree
+// lists, and so do facts added afterwards.
+TEST_F(FactSectionTest, CompactionKeepsTheTextsAndDegreeListsOfKeptFacts) {
+  platform::IntList long_list;
+  for (int d = 1; d <= 40; ++d) long_list.push_back(static_cast<std::int16_t>(d));
+  for (int i = 0; i < 20000; ++i) add(scale("Passing " + std::to_string(i), long_list));
+  add(scale("Kept", {std::int16_t{1}, std::int16_t{-6}, std::int16_t{8}}));
+  const std::size_t before = section.stored_bytes();
+  section.remove_all("scale", [](const Fact& fact) { return fact.fields[0].as_string().starts_with("Passing"); });
+  ASSERT_LT(section.stored_bytes(), before / 4) << "compacted";
+  for (int i = 0; i < 20000; ++i) add(scale("After " + std::to_string(i), {std::int16_t{0}}));
+  const FactRange scales = section.facts("scale");
+  ASSERT_EQ(scales.size(), 20004u);
+  const auto degrees_of = [&](std::size_t i) {
+    const auto list = scales[i].fields[1].as_int_list();
+    return std::vector<std::int16_t>(list.begin(), list.end());
+  };
+  EXPECT_EQ(scales[0].fields[0].as_string(), "Major");
+  EXPECT_EQ(degrees_of(0), (std::vector<std::int16_t>{1, 3}));
+  EXPECT_EQ(scales[1].fields[0].as_string(), "Minor");
+  EXPECT_EQ(degrees_of(1), (std::vector<std::int16_t>{1, -3}));
+  EXPECT_EQ(scales[3].fields[0].as_string(), "Kept");
+  EXPECT_EQ(degrees_of(3), (std::vector<std::int16_t>{1, -6, 8}));
+  EXPECT_EQ(degrees_of(20003), (std::vector<std::int16_t>{0}));
+}
+
 TEST(FactSection, EveryTypeOfFieldComesBackAsItWasAdded) {
   auto key = std::make_shared<Domain>(Domain{"key", {{"cr", {}}, {"fkey", {Type::integer()}}}});
   FactSection section("all", {{"every", {Type::integer(), Type::real(), Type::character(), Type::string(),

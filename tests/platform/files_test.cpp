@@ -155,3 +155,32 @@ TEST_F(ChannelsTest, FileExistsOnlyForFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two programs on one print file: the second finds it in use and adds to it instead of
+// emptying it, and each display (what one flush writes) lands whole, never mixed with one
+// of the other's. A later program that has the file to itself empties it as usual.
+TEST_F(ChannelsTest, TwoWritersOfOneFileAddWholeDisplays) {
+  const std::string file = path("scales.prt");
+  put(file, "left over from last time\r\n");
+  Channels other;
+  channels_.open_write(kBatchChannel, file);
+  channels_.write_to(kBatchChannel, "first 1\n");
+  channels_.flush(kBatchChannel);
+  other.open_write(kBatchChannel, file);
+  channels_.write_to(kBatchChannel, "first 2, ");  // a display under way
+  other.write_to(kBatchChannel, "second 1\n");
+  other.flush(kBatchChannel);
+  channels_.write_to(kBatchChannel, "still first 2\n");
+  channels_.flush(kBatchChannel);
+  other.close(kBatchChannel);
+  channels_.close(kBatchChannel);
+  EXPECT_EQ(contents(file), "first 1\r\nsecond 1\r\nfirst 2, still first 2\r\n");
+
+  channels_.open_write(kBatchChannel, file);
+  channels_.close(kBatchChannel);
+  EXPECT_EQ(contents(file), "");
+}
+
+}  // namespace

@@ -61,6 +61,7 @@ const std::vector<Case> kCases = {
     {"Ctrl-End", "\x1b[1;5F", {0, 117}},
     {"Ctrl-PgDn", "\x1b[6;5~", {0, 118}},
     {"Ctrl-Home", "\x1b[1;5H", {0, 119}},
+    {"Ctrl-Home with the key's number left out: an empty parameter is 1", "\x1b[;5~", {0, 119}},
     {"Ctrl-PgUp", "\x1b[5;5~", {0, 132}},
     {"Ctrl-Up", "\x1b[1;5A", {0, 141}},
     {"Ctrl-Left, old xterm form", "\x1b[5D", {0, 115}},

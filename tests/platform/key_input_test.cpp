@@ -73,5 +73,20 @@ TEST(KeysDuringTheNotes, AKeyReadWaitsForTheNextBurst) {
   EXPECT_EQ(dev.clock.elapsed(), milliseconds(1625)) << "and pauses still take their time";
 }
 
+// A lone Esc is known as such 25 ms after it arrived, whenever the program asks: typed early
+// in a note it is there at once when the note ends; typed near the end, it is there 25 ms
+// after it came, not 25 ms after the program asked.
+TEST(KeysDuringTheNotes, AnEscTypedDuringANoteIsKnown25MsAfterItArrived) {
+  const std::vector<std::pair<int, int>> arrived_and_read = {{300, 360}, {350, 375}};
+  for (const auto& [arrived, read] : arrived_and_read) {
+    TimedDevices dev;
+    dev.keyboard.arrive(milliseconds(arrived), "\x1b");
+    dev.platform.pause(18);
+    dev.platform.sound(18, 440);
+    EXPECT_EQ(dev.platform.read_char(), 27) << "Esc at " << arrived;
+    EXPECT_EQ(dev.clock.elapsed(), milliseconds(read)) << "Esc at " << arrived;
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -248,6 +248,19 @@ TEST_F(AlsaCard, ADeviceThatFailsPartWayThroughANotePassesOnlyTheRestInSilence) 
   EXPECT_EQ(slept(), duration_of(kNoteFrames, kRate)) << "the next note is silence, its whole length";
 }
 
+// A pause on a running card is silence written to it; should the card fail part way, the
+// rest of the pause still passes, in silence: the pause keeps its whole length but for what
+// the card held when it failed.
+TEST_F(AlsaCard, ADeviceThatFailsInAPauseStillWaitsTheWholePause) {
+  play_note();
+  card.fail_after = card.taken + 2000;
+  sleeps.clear();
+  output.rest(kRate);  // a second
+  EXPECT_FALSE(output.device_open());
+  EXPECT_GE(slept(), std::chrono::seconds(1) - duration_of(kQueueFrames, kRate));
+  EXPECT_LE(slept(), std::chrono::seconds(1) + duration_of(kLowWaterFrames, kRate));
+}
+
 TEST_F(AlsaCard, ACardWhoseClockStopsIsGivenUpAfterASecondAndTheRestPassesInSilence) {
   card.stall_after = 1000;  // before there is room for a second period
   play_note();

@@ -39,27 +39,41 @@ class SoundWavTest : public ::testing::Test {
     return *wav;
   }
 
+  // The first `frames` samples of the file as a player would find it now, checked to be
+  // followed by nothing but silence.
+  static std::vector<std::int16_t> recorded(const std::string& file, std::size_t frames) {
+    std::vector<std::int16_t> samples = complete_wav(file).samples;
+    EXPECT_GE(samples.size(), frames);
+    if (samples.size() < frames) return samples;
+    EXPECT_TRUE(std::all_of(samples.begin() + static_cast<std::ptrdiff_t>(frames), samples.end(),
+                            [](std::int16_t s) { return s == 0; }));
+    samples.resize(frames);
+    return samples;
+  }
+
   testing_support::TempFolder folder_{"modara-sound"};
 };
 
-TEST_F(SoundWavTest, FileIsCompleteAfterEveryAppend) {
+TEST_F(SoundWavTest, FileIsValidAfterEveryAppendAndExactOnceFinished) {
   std::string file = path("grow.wav");
-  std::optional<WavFile> wav = WavFile::create(file, 22050);
-  ASSERT_TRUE(wav);
-  ASSERT_TRUE(wav->write_header());
-  EXPECT_EQ(complete_wav(file).samples.size(), 0u);
+  WavFile wav(file, 22050);
+  EXPECT_EQ(recorded(file, 0).size(), 0u);
   EXPECT_EQ(complete_wav(file).rate, 22050u);
 
   std::vector<std::int16_t> ramp = {0, 1, -1, 32767, -32768, 1234};
-  ASSERT_TRUE(wav->append(ramp));
-  EXPECT_EQ(complete_wav(file).samples, ramp);
+  wav.append(ramp);
+  EXPECT_EQ(recorded(file, ramp.size()), ramp);
 
-  ASSERT_TRUE(wav->append_silence(10000));
-  Wav grown = complete_wav(file);
-  ASSERT_EQ(grown.samples.size(), ramp.size() + 10000);
-  EXPECT_EQ(grown.samples[5], 1234);
-  EXPECT_EQ(grown.samples.back(), 0);
-  EXPECT_EQ(wav->frames(), 10006);
+  wav.append_silence(30000);  // more than the silence kept ready
+  wav.append(ramp);
+  std::vector<std::int16_t> all = ramp;
+  all.resize(ramp.size() + 30000);
+  all.insert(all.end(), ramp.begin(), ramp.end());
+  EXPECT_EQ(recorded(file, all.size()), all);
+  EXPECT_EQ(wav.frames(), 30012);
+
+  wav.finish();
+  EXPECT_EQ(complete_wav(file).samples, all);
 }
 
 // Each error names the file and gives the system's reason.
@@ -92,13 +106,17 @@ TEST_F(SoundWavTest, NotesRecordedThroughModaraWavAreExactInPitchAndLengthAndJoi
 
   // The way a pick is played: a pause of one note length, then the notes.
   sound.clock->pause(18);
-  EXPECT_EQ(complete_wav(file).samples.size(), kNoteSamples);
+  EXPECT_EQ(recorded(file, kNoteSamples).size(), kNoteSamples);
   const int notes[] = {523, 587, 659};
   for (std::size_t i = 0; i < 3; ++i) {
     sound.speaker->tone(notes[i], 18);
-    // Each note adds exactly 0.18 s, and the file is complete right after it.
-    EXPECT_EQ(complete_wav(file).samples.size(), (i + 2) * kNoteSamples);
+    // Each note adds exactly 0.18 s, and the file holds it right after it.
+    EXPECT_EQ(recorded(file, (i + 2) * kNoteSamples).size(), (i + 2) * kNoteSamples);
   }
+  // The recording ends: exact, no silence kept ready.
+  sound.clock.reset();
+  sound.speaker.reset();
+  sound.output.reset();
   Wav wav = complete_wav(file);
   ASSERT_EQ(wav.rate, static_cast<std::uint32_t>(kRate));
   ASSERT_EQ(wav.samples.size(), 4 * kNoteSamples);  // 0.18 s + 0.18 s per note

@@ -97,19 +97,20 @@ TEST_F(TerminalGuardTest, EachHandlerBlocksEveryOtherSignalAndRunsOnASignalStack
 // the parent can read what the dying process wrote.
 struct Terminating {
   int signal;
-  bool dies_by_it;  // else it exits with 128 + the signal
 
   friend void PrintTo(const Terminating& row, std::ostream* out) { *out << "signal " << row.signal; }
 };
 
 class TerminalGuardDeathTest : public ::testing::TestWithParam<Terminating> {
  protected:
-  // Runs `end` (which must end the process) on a guard that has entered the terminal.
+  // Runs `end` (which must end the process) on a guard that has entered the terminal, with
+  // the signal `ignored` (when not 0) ignored before the guard is made.
   template <typename End>
-  static void end_on_guard(const std::string& file, End end) {
+  static void end_on_guard(const std::string& file, End end, int ignored = 0) {
     const rlimit no_core{0, 0};
     ::setrlimit(RLIMIT_CORE, &no_core);
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (ignored != 0) ::signal(ignored, SIG_IGN);
     TerminalGuard guard(modes_on(fd));
     guard.enter();
     end();
@@ -121,20 +122,31 @@ class TerminalGuardDeathTest : public ::testing::TestWithParam<Terminating> {
 TEST_P(TerminalGuardDeathTest, GivesTheTerminalBackBeforeTheSignalEndsTheProcess) {
   const Terminating row = GetParam();
   const std::string file = folder_.path("terminal");
-  const auto ended_as_expected = [row](int status) {
-    return row.dies_by_it ? WIFSIGNALED(status) && WTERMSIG(status) == row.signal
-                          : WIFEXITED(status) && WEXITSTATUS(status) == 128 + row.signal;
-  };
-  EXPECT_EXIT(end_on_guard(file, [&] { ::raise(row.signal); }), ended_as_expected, "");
+  EXPECT_EXIT(end_on_guard(file, [&] { ::raise(row.signal); }), ::testing::KilledBySignal(row.signal), "");
   EXPECT_EQ(folder_.read("terminal"), "<enter><leave>");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalGuardDeathTest,
-                         ::testing::Values(Terminating{SIGINT, false}, Terminating{SIGTERM, false},
-                                           Terminating{SIGHUP, false}, Terminating{SIGQUIT, true},
-                                           Terminating{SIGABRT, true}, Terminating{SIGSEGV, true},
-                                           Terminating{SIGBUS, true}, Terminating{SIGFPE, true},
-                                           Terminating{SIGILL, true}));
+                         ::testing::Values(Terminating{SIGINT}, Terminating{SIGTERM}, Terminating{SIGHUP},
+                                           Terminating{SIGQUIT}, Terminating{SIGABRT}, Terminating{SIGSEGV},
+                                           Terminating{SIGBUS}, Terminating{SIGFPE}, Terminating{SIGILL},
+                                           Terminating{SIGTRAP}, Terminating{SIGSYS}, Terminating{SIGXCPU},
+                                           Terminating{SIGXFSZ}, Terminating{SIGUSR1}, Terminating{SIGUSR2},
+                                           Terminating{SIGALRM}, Terminating{SIGVTALRM}, Terminating{SIGPROF},
+                                           Terminating{SIGIO}, Terminating{SIGPWR}, Terminating{SIGSTKFLT},
+                                           Terminating{SIGPIPE}, Terminating{SIGRTMIN}, Terminating{SIGRTMAX}));
+
+// A signal the program was started with ignored (as under nohup) stays ignored.
+TEST_F(TerminalGuardDeathTest, ASignalIgnoredFromTheStartStaysIgnored) {
+  const std::string file = folder_.path("terminal");
+  EXPECT_EXIT(end_on_guard(file,
+                           [] {
+                             ::raise(SIGHUP);
+                             ::_exit(7);
+                           },
+                           SIGHUP),
+              ::testing::ExitedWithCode(7), "");
+}
 
 volatile bool keep_recursing = true;
 

@@ -107,6 +107,19 @@ TEST_F(Find, AsJson) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
 }
 
+// Every one of the twelve roots is tried, the one a semitone below the bass too: C E G lies
+// in Locrian on E, F# and B.
+TEST_F(Find, EveryRootIsTriedUpToTheSemitoneBelowTheBass) {
+  folder.write("scales.dat", "scale(\"Locrian\",[1,-2,-3,4,-5,-6,-7,8])\n");
+  ASSERT_EQ(run({"find", "C", "E", "G", "--json"}), 0) << errors();
+  const std::string text = output();
+  for (const char* root : {"E", "F#", "B"}) {
+    EXPECT_NE(text.find("\"name\":\"" + std::string(root) + " Locrian\""), std::string::npos) << root << ": " << text;
+  }
+  ASSERT_EQ(run({"find", "C", "E", "G"}), 0);
+  EXPECT_EQ(section(output(), "Scales").size(), 3u) << output();
+}
+
 TEST_F(Find, MissingCatalogueIsARunTimeError) {
   std::filesystem::remove(folder.path("chords.dat"));
   const std::optional<platform::RunTimeError> e = caught_error([&] { run({"find", "C", "E", "G"}); });

@@ -1,6 +1,12 @@
 // MIDI export: the notes as the program plays them, read back from the file; the
 // recording of the full-screen program, valid after every note; and modara play.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 
 #include "modara/cli/cli_fixture.h"
 #include "modara/cli/midi_reader.h"
@@ -16,6 +22,7 @@ using modara::testing::kEsc;
 using modara::testing::read_midi;
 using modara::testing::ReadMidi;
 using modara::testing::ReadNote;
+using modara::MidiTrackInfo;
 
 constexpr int kTicksPerNote = 180;  // 0.18 s at a millisecond a tick
 
@@ -111,7 +118,7 @@ TEST_F(Midi, AFileThatCannotBeCreatedIsARunTimeError) {
 TEST_F(Midi, TheRecordingIsCompleteAfterEveryNote) {
   platform::VirtualClock inner_clock;
   platform::RecordingSpeaker inner_speaker(inner_clock);
-  modara::MidiRecording recording(midi_path(), inner_speaker, inner_clock);
+  modara::MidiRecording recording(midi_path(), {"Session", std::nullopt}, inner_speaker, inner_clock);
   std::optional<ReadMidi> empty = midi_file();
   ASSERT_TRUE(empty);
   EXPECT_TRUE(empty->notes.empty());
@@ -125,6 +132,156 @@ TEST_F(Midi, TheRecordingIsCompleteAfterEveryNote) {
   // Everything went on to the devices behind the recording.
   EXPECT_EQ(inner_speaker.tones().size(), 3u);
   EXPECT_EQ(inner_clock.now(), 18 + 18 + 18 + 36);
+}
+
+TEST_F(Midi, TheTrackNamesItselfAndCarriesTheTimeAndKeySignatures) {
+  ASSERT_EQ(run({"show", "scale", "Harmonic Minor", "Eb", "--midi", midi_path()}), 0) << errors();
+  std::optional<ReadMidi> midi = midi_file();
+  ASSERT_TRUE(midi);
+  EXPECT_EQ(midi->track_name, "Harmonic Minor scale of D#/Eb");
+  EXPECT_EQ(midi->time_signature, (std::vector<int>{4, 2, 24, 8}));  // 4/4
+  EXPECT_EQ(midi->key_signature, std::nullopt);
+  ASSERT_EQ(run({"show", "chord", "Major", "--midi", midi_path()}), 0) << errors();
+  EXPECT_EQ(midi_file()->track_name, "Major chord in every key");
+
+  const std::vector<platform::MidiKeySignature> keys = {{-3, true}, {7, false}, {-7, false}, {0, true}};
+  for (const platform::MidiKeySignature& key : keys) {
+    modara::write_midi_file(midi_path(), {"Keyed", key}, {{60, 0, 18}});
+    midi = midi_file();
+    ASSERT_TRUE(midi) << key.fifths;
+    EXPECT_EQ(midi->key_signature, std::pair(key.fifths, key.minor));
+    EXPECT_EQ(midi->track_name, "Keyed");
+    EXPECT_EQ(midi->notes, in_a_row({60}));
+  }
+}
+
+// The process's file-size limit at `bytes` while it lives, with SIGXFSZ ignored so that a
+// write past it fails with EFBIG.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    previous_ = ::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t previous_;
+};
+
+TEST_F(Midi, AWriteThatFailsIs1106WithTheReasonAndLeavesThePreviousFileAsItWas) {
+  const std::string previous = folder.write("out.mid", "the previous file");
+  struct Case {
+    std::string target;
+    rlim_t limit;
+    int reason;
+  };
+  const std::vector<Case> cases = {{"/dev/full", RLIM_INFINITY, ENOSPC}, {previous, 200, EFBIG}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    std::optional<platform::RunTimeError> e;
+    {
+      FileSizeLimit limit(c.limit);
+      e = caught_error([&] { run({"show", "scale", "Major", "--midi", c.target}); });
+    }
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->number(), 1106);
+    EXPECT_NE(std::string(e->what()).find(c.target + "\": " + std::strerror(c.reason)), std::string::npos)
+        << e->what();
+    EXPECT_EQ(folder.read("out.mid"), "the previous file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.dir()), {}), 5) << "a stray file is left";
+  }
+}
+
+// The file is written anew and renamed into place; a link to it stays a link, and the file
+// keeps its permissions.
+TEST_F(Midi, ALinkToTheFileIsFollowedAndStaysAndTheFileKeepsItsPermissions) {
+  namespace fs = std::filesystem;
+  fs::permissions(folder.write("real.mid", "the previous file"), fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("real.mid", midi_path());
+  ASSERT_EQ(run({"show", "chord", "Major", "C", "--midi", midi_path()}), 0) << errors();
+  EXPECT_TRUE(fs::is_symlink(midi_path()));
+  EXPECT_EQ(midi_notes(), in_a_row({72, 76, 79}));
+  EXPECT_EQ(fs::status(folder.path("real.mid")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Midi, ARecordingIsValidAfterEveryNoteAndExactOnceItEnds) {
+  std::vector<ReadNote> expected;
+  std::size_t exact_size = 0;
+  {
+    platform::VirtualClock inner_clock;
+    platform::RecordingSpeaker inner_speaker(inner_clock);
+    modara::MidiRecording recording(midi_path(), {"Session", std::nullopt}, inner_speaker, inner_clock);
+    // Enough notes to outgrow the room the file starts with, several times over.
+    for (int i = 0; i < 1500; ++i) {
+      const int key = 40 + i % 50;
+      recording.speaker().tone(static_cast<int>(440 * std::pow(2.0, (key - 69) / 12.0) + 0.5), 18);
+      expected.push_back(ReadNote{key, i * 180, i * 180 + 180, 100});
+      if (i % 97 == 0 || i > 1490) {
+        ASSERT_EQ(midi_notes(), expected) << "after note " << i;
+      }
+    }
+    // The headers, the events before the notes, nine bytes a note, the end.
+    exact_size = 22 + 29 + expected.size() * 9 + 4;
+    EXPECT_GT(folder.read("out.mid").size(), exact_size) << "room kept ready while recording";
+  }
+  EXPECT_EQ(midi_notes(), expected);
+  EXPECT_EQ(folder.read("out.mid").size(), exact_size);
+}
+
+TEST_F(Midi, ASecondRecordingOfTheSameFileFailsNamingItAsInUse) {
+  platform::VirtualClock clock;
+  platform::RecordingSpeaker speaker(clock);
+  std::optional<modara::MidiRecording> first(std::in_place, midi_path(), MidiTrackInfo{"One", std::nullopt}, speaker,
+                                              clock);
+  first->speaker().tone(262, 18);
+  const std::optional<platform::RunTimeError> e = caught_error([&] {
+    modara::MidiRecording second(midi_path(), {"Two", std::nullopt}, speaker, clock);
+  });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->number(), 1105);
+  EXPECT_EQ(std::string(e->what()), "Cannot record into the MIDI file \"" + midi_path() +
+                                        "\": it is in use by another program");
+  first->speaker().tone(330, 18);
+  EXPECT_EQ(midi_notes(), in_a_row({60, 64}));
+  first.reset();
+  modara::MidiRecording third(midi_path(), {"Three", std::nullopt}, speaker, clock);
+  EXPECT_EQ(midi_file()->track_name, "Three");
+}
+
+TEST_F(Midi, WholeFilesWrittenAtOnceReplaceOneAnotherWhole) {
+  platform::MidiFile first(midi_path(), {"First", std::nullopt}, platform::MidiFile::Publish::WhenFinished);
+  platform::MidiFile second(midi_path(), {"Second", std::nullopt}, platform::MidiFile::Publish::WhenFinished);
+  const std::vector<platform::MidiNote> notes = {{60, 0, 18}, {64, 18, 18}};
+  first.append(notes);
+  second.append(std::span(notes).first(1));
+  EXPECT_FALSE(midi_written()) << "nothing under the name before it is complete";
+  second.finish();
+  EXPECT_EQ(midi_file()->track_name, "Second");
+  first.finish();
+  EXPECT_EQ(midi_file()->track_name, "First");
+  EXPECT_EQ(midi_notes(), in_a_row({60, 64}));
+}
+
+TEST_F(Midi, ARecordingPastTheFileSizeLimitIs1106WithTheReason) {
+  platform::VirtualClock clock;
+  platform::RecordingSpeaker speaker(clock);
+  FileSizeLimit limit(6000);
+  modara::MidiRecording recording(midi_path(), {"Session", std::nullopt}, speaker, clock);
+  const std::optional<platform::RunTimeError> e = caught_error([&] {
+    for (int i = 0; i < 1000; ++i) recording.speaker().tone(262, 18);
+  });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->number(), 1106);
+  EXPECT_NE(std::string(e->what()).find(std::strerror(EFBIG)), std::string::npos) << e->what();
+  EXPECT_GT(midi_notes().size(), 400u) << "what was recorded is still there";
 }
 
 using Play = Midi;
@@ -169,7 +326,7 @@ class FullScreenRecording : public modara::testing::Session {};
 TEST_F(FullScreenRecording, RecordsEveryNoteItPlays) {
   write_file("chords.dat", "scale(\"Major\",[1,3,5])\n");
   const std::string path = (std::filesystem::current_path() / "session.mid").string();
-  modara::MidiRecording recording(path, dev.speaker, dev.clock);
+  modara::MidiRecording recording(path, {"Session", std::nullopt}, dev.speaker, dev.clock);
   platform::Devices devices{dev.display, dev.keyboard, recording.speaker(), recording.clock()};
   down();                          // Chords
   keys({kEnter, kEnter, kEnter});  // key C, item Major

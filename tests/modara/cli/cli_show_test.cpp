@@ -111,6 +111,7 @@ TEST_F(Show, ColoursOnlyWhenAsked) {
   colour = true;
   ASSERT_EQ(run({"show", "chord", "Major", "C"}), 0);
   EXPECT_EQ(output().rfind("\x1b[1mC Major chord\x1b[0m\n", 0), 0u) << output();
+  EXPECT_NE(output().find("\x1b[1;31m●\x1b[0m"), std::string::npos) << "the root's mark in red: " << output();
   ASSERT_EQ(run({"show", "chord", "Major", "C", "--json"}), 0);
   EXPECT_EQ(output().find('\x1b'), std::string::npos);
 }
@@ -221,6 +222,15 @@ TEST_F(List, NamesInTheCataloguesCodePageComeOutAsUtf8) {
   EXPECT_EQ(output(), "{\"name\":\"Für \\\"Elise\\\"\",\"tag\":\"A £\"}\n");
   ASSERT_EQ(run({"show", "song", "für", "C"}), 0) << errors();
   EXPECT_EQ(output().substr(0, output().find('\n')), "Für \"Elise\" in key of C");
+}
+
+// A backslash in a name is escaped in JSON, in list and in show.
+TEST_F(List, ABackslashInANameIsEscapedInJson) {
+  folder.write("songs.dat", "scale(\"Up\\\\Down\",[1])\n");  // the name Up\Down
+  ASSERT_EQ(run({"list", "song", "--json"}), 0);
+  EXPECT_EQ(output(), "{\"name\":\"Up\\\\Down\",\"tag\":null}\n");
+  ASSERT_EQ(run({"show", "song", "Up\\Down", "C", "--json"}), 0) << errors();
+  EXPECT_EQ(output().rfind("{\"kind\":\"song\",\"name\":\"Up\\\\Down\",", 0), 0u) << output();
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ struct ReadMidi {
   int division = 0;
   std::optional<int> tempo;  // microseconds a quarter note
   std::optional<int> program;
+  std::optional<std::string> track_name;
+  std::optional<std::vector<int>> time_signature;  // numerator, power of two, clocks, 32nds
+  std::optional<std::pair<int, bool>> key_signature;  // fifths (negative: flats), minor
   bool ended = false;  // the track closes with its end mark, and nothing follows it
   std::vector<ReadNote> notes;
 };
@@ -34,6 +37,17 @@ inline std::optional<ReadMidi> read_midi(const std::string& bytes) {
     std::uint32_t value = 0;
     for (int i = 0; i < n; ++i) value = (value << 8) | static_cast<std::uint32_t>(byte());
     return value;
+  };
+  // A variable-length quantity: seven bits a byte, at most four bytes.
+  auto quantity = [&]() -> std::optional<std::uint32_t> {
+    std::uint32_t value = 0;
+    for (int count = 0; count < 4; ++count) {
+      if (!has(1)) return std::nullopt;
+      const int b = byte();
+      value = (value << 7) | static_cast<std::uint32_t>(b & 0x7F);
+      if ((b & 0x80) == 0) return value;
+    }
+    return std::nullopt;
   };
   auto tag = [&](const char* expected) {
     if (!has(4) || bytes.compare(at, 4, expected) != 0) return false;
@@ -54,25 +68,31 @@ inline std::optional<ReadMidi> read_midi(const std::string& bytes) {
   std::int64_t now = 0;
   std::vector<ReadNote> sounding;
   while (at < end) {
-    std::uint32_t delta = 0;
-    int b = 0;
-    do {
-      if (!has(1)) return std::nullopt;
-      b = byte();
-      delta = (delta << 7) | static_cast<std::uint32_t>(b & 0x7F);
-    } while (b & 0x80);
-    now += delta;
+    const std::optional<std::uint32_t> delta = quantity();
+    if (!delta) return std::nullopt;
+    now += *delta;
     if (!has(1)) return std::nullopt;
     const int status = byte();
     if (status == 0xFF) {
-      if (!has(2)) return std::nullopt;
+      if (!has(1)) return std::nullopt;
       const int type = byte();
-      const int length = byte();
-      if (!has(static_cast<std::size_t>(length))) return std::nullopt;
-      if (type == 0x51 && length == 3)
+      const std::optional<std::uint32_t> length = quantity();
+      if (!length || !has(*length)) return std::nullopt;
+      const std::size_t data = at;
+      at += *length;
+      if (type == 0x51 && *length == 3) {
+        at = data;
         midi.tempo = static_cast<int>(number(3));
-      else
-        at += static_cast<std::size_t>(length);
+      } else if (type == 0x03) {
+        midi.track_name = bytes.substr(data, *length);
+      } else if (type == 0x58 && *length == 4) {
+        midi.time_signature = std::vector<int>(bytes.begin() + static_cast<std::ptrdiff_t>(data),
+                                               bytes.begin() + static_cast<std::ptrdiff_t>(at));
+      } else if (type == 0x59 && *length == 2) {
+        midi.key_signature = std::pair(static_cast<int>(static_cast<signed char>(bytes[data])), bytes[data + 1] != 0);
+      } else if (type == 0x2F && *length != 0) {
+        return std::nullopt;
+      }
       if (type == 0x2F) {
         midi.ended = at == end;
         break;

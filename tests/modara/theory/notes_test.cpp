@@ -46,6 +46,21 @@ INSTANTIATE_TEST_SUITE_P(
                     TransposeCase{0, 1, 99, Note{"Bad", 32767}}, TransposeCase{14, 1, 22, Note{"A", 1760}},
                     TransposeCase{-15, 1, 23, Note{"A#/Bb", 1868}}, TransposeCase{16, 1, 25, Note{"C", 2093}}));
 
+// The whole pitch ladder, written out from the reference table of names and frequencies
+// (the frequencies are the table's own, not computed).
+TEST(Notes, ThePitchLadderNoteByNote) {
+  const std::vector<Note> ladder = {
+      {"C", 523},     {"C#/Db", 555},  {"D", 587},      {"D#/Eb", 623}, {"E", 659},     {"F", 698},
+      {"F#/Gb", 741}, {"G", 783},      {"G#/Ab", 832},  {"A", 880},     {"A#/Bb", 934}, {"B", 987},
+      {"C", 1046},    {"C#/Db", 1110}, {"D", 1174},     {"D#/Eb", 1246}, {"E", 1318},   {"F", 1396},
+      {"F#/Gb", 1482}, {"G", 1568},    {"G#/Ab", 1664}, {"A", 1760},    {"A#/Bb", 1868}, {"B", 1975},
+      {"C", 2093}};
+  for (int position = 1; position <= 25; ++position) {
+    EXPECT_EQ(modara::note_at(position), ladder[static_cast<std::size_t>(position - 1)]) << "position " << position;
+  }
+  EXPECT_EQ(modara::note_at(99), (Note{"Bad", 32767}));
+}
+
 TEST(Notes, PositionsWithoutEntry) {
   EXPECT_FALSE(modara::note_at(0));
   EXPECT_FALSE(modara::note_at(37));
