@@ -20,14 +20,14 @@ constexpr std::array<CommandRow, 4> kCommands = {{
 
 enum class Option { Data, Json, Ascii, Midi, Quiet, Low, Slow, Help, Version };
 
-struct OptionRow {
+struct OptionSpec {
   Option option;
   std::string_view name;
   bool takes_value;
   std::array<bool, 4> accepted_by;  // show, find, list, play
 };
 
-constexpr std::array<OptionRow, 9> kOptions = {{
+constexpr std::array<OptionSpec, 9> kOptions = {{
     {Option::Data, "--data", true, {true, true, true, true}},
     {Option::Json, "--json", false, {true, true, true, false}},
     {Option::Ascii, "--ascii", false, {true, false, false, false}},
@@ -39,14 +39,14 @@ constexpr std::array<OptionRow, 9> kOptions = {{
     {Option::Version, "--version", false, {true, true, true, true}},
 }};
 
-const OptionRow* option_named(std::string_view name) {
-  for (const OptionRow& row : kOptions) {
+const OptionSpec* option_named(std::string_view name) {
+  for (const OptionSpec& row : kOptions) {
     if (row.name == name) return &row;
   }
   return nullptr;
 }
 
-void apply(CliRequest& request, const OptionRow& row, std::string value) {
+void apply(CliRequest& request, const OptionSpec& row, std::string value) {
   switch (row.option) {
     case Option::Data:
       request.data_dir = std::move(value);
@@ -63,8 +63,7 @@ void apply(CliRequest& request, const OptionRow& row, std::string value) {
     case Option::Quiet:
     case Option::Low:
     case Option::Slow:
-      request.tone_options.emplace_back(row.name);
-      break;
+      break;  // read together once every argument is in
     case Option::Help:
       request.help = true;
       break;
@@ -96,6 +95,7 @@ ParsedArgs parse_cli_args(const std::vector<std::string>& args) {
   const std::string prefix = "modara " + args.front() + ": ";
   const auto index = static_cast<std::size_t>(request.command);
 
+  std::vector<std::string> tone_words;
   bool operands_only = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -109,7 +109,7 @@ ParsedArgs parse_cli_args(const std::vector<std::string>& args) {
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const OptionRow* row = option_named(name);
+    const OptionSpec* row = option_named(name);
     if (!row || !row->accepted_by[index] || (equals != std::string::npos && !row->takes_value)) {
       parsed.error = prefix + "unknown option " + arg + " (modara " + args.front() + " --help lists them)";
       return parsed;
@@ -126,8 +126,12 @@ ParsedArgs parse_cli_args(const std::vector<std::string>& args) {
         return parsed;
       }
     }
+    if (row->option == Option::Quiet || row->option == Option::Low || row->option == Option::Slow) {
+      tone_words.push_back(name);
+    }
     apply(request, *row, std::move(value));
   }
+  request.tones = tone_options_of(tone_words);
   parsed.request = std::move(request);
   return parsed;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "modara/playback/tone_options.h"
+
 namespace modara {
 
 enum class Command { Show, Find, List, Play };
@@ -23,7 +25,7 @@ struct CliRequest {
   bool help = false;
   bool version = false;
   std::optional<std::string> midi;        // the MIDI file to write
-  std::vector<std::string> tone_options;  // "-q", "-l", "-s" as given
+  ToneOptions tones;                      // -q, -l and -s, each counted
 };
 
 struct ParsedArgs {

@@ -254,8 +254,8 @@ int run_find(const CliRequest& request, CliContext& context) {
   }
   chords_loaded.get();
   if (scales_failed) std::rethrow_exception(scales_failed);
-  const std::vector<ItemView> chord_items = chords.items();
-  const std::vector<ItemView> scale_items = scales.items();
+  const std::vector<ItemView> chord_items = chords.items(ItemKind::Chord);
+  const std::vector<ItemView> scale_items = scales.items(ItemKind::Scale);
 
   Speller chord_speller(chord_items, ItemKind::Chord, given);
   std::vector<Answer> chord_answers;

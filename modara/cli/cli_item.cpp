@@ -48,7 +48,7 @@ void report_match(const CliRequest& request, ItemKind kind, const std::string& q
 }  // namespace
 
 std::string catalogue_path(const CliRequest& request, ItemKind kind) {
-  const std::string file(kind_option(kind).catalogue_file);
+  const std::string file(catalogue_file(kind));
   if (request.data_dir.empty()) return file;
   return request.data_dir.back() == '/' ? request.data_dir + file : request.data_dir + "/" + file;
 }
@@ -84,34 +84,40 @@ std::optional<ChosenItem> choose_item(const CliRequest& request, std::ostream& e
     report_match(request, *kind, operands[1], match, err);
     return std::nullopt;
   }
-  ChosenItem item{*kind, match.name, catalogue.item_degrees(match.name).front(), {}};
-  for (const KeyChoice& choice : chosen_keys(key)) {
-    item.keys.push_back(item_in_key(item.kind, item.name, item.degrees, choice));
-  }
+  ChosenItem item{*kind, match.name, catalogue.item_tag(match.name).value_or(""),
+                  catalogue.item_degrees(match.name).front(), {}};
+  const ItemView view{item.kind, item.name, item.tag, item.degrees};
+  for (const KeyChoice& choice : chosen_keys(key)) item.keys.push_back(item_in_key(view, choice));
   return item;
 }
 
-void perform_keys(platform::Platform& platform, const ChosenItem& item, bool gaps,
+std::string heading_of(const ChosenItem& item, const ItemInKey& shown) {
+  const std::string heading = item_heading(item.kind, item.name, shown.key_name);
+  const std::size_t first = heading.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return utf8_of(std::string_view(heading).substr(first, heading.find_last_not_of(' ') - first + 1));
+}
+
+void perform_keys(platform::Platform& platform, const ChosenItem& item, ToneOptions tones,
                   const PerformanceListener& listener) {
+  const bool gaps = !tones.quiet;
   for (std::size_t k = 0; k < item.keys.size(); ++k) {
     if (k > 0 && gaps) platform.pause(kNoteLength);
     listener.key_begins(k);
-    perform(platform, item.degrees, item.keys[k].key, [&](std::size_t i) { listener.note_begins(k, i); });
+    perform(platform, item.degrees, item.keys[k].key, tones, [&](std::size_t i) { listener.note_begins(k, i); });
   }
 }
 
 void write_requested_midi(const CliRequest& request, const ChosenItem& item) {
   if (!request.midi) return;
   // The file holds the notes whether or not they are heard.
-  std::vector<std::string> options;
-  for (const std::string& option : request.tone_options) {
-    if (option != "-q") options.push_back(option);
-  }
+  ToneOptions tones = request.tones;
+  tones.quiet = false;
   const std::vector<MidiNote> notes = record_notes([&](platform::Speaker& speaker, platform::Clock& clock) {
     NoDisplay display;
     NoKeyboard keyboard;
-    platform::Platform platform(platform::Devices{display, keyboard, speaker, clock}, options);
-    perform_keys(platform, item, true);
+    platform::Platform platform(platform::Devices{display, keyboard, speaker, clock});
+    perform_keys(platform, item, tones);
   });
   write_midi_file(*request.midi, notes);
 }

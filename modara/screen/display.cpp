@@ -29,15 +29,17 @@ void print_field(platform::Platform& platform, std::string_view text) {
 }
 
 void write_notes(platform::Platform& platform, const Degrees& degrees, int key) {
-  for (int degree : degrees) {
+  const std::size_t with_notes = degrees_with_notes(degrees, key);
+  for (std::size_t i = 0; i < degrees.size(); ++i) {
+    const int degree = degrees[i];
     show_degree(platform, degree);
+    if (i == with_notes) return;  // the number is on the formula line; nothing more of this list
     if (degree == 0) {
       write_cell(platform, std::string_view(&kRestChar, 1));
       print_field(platform, std::string_view(&kRestChar, 1));
       continue;
     }
     const std::optional<Note> note = transpose(degree, key);
-    if (!note) return;  // the number is on the formula line; nothing more of this list
     print_field(platform, note->name);
     write_cell(platform, note->name);
   }
@@ -45,7 +47,7 @@ void write_notes(platform::Platform& platform, const Degrees& degrees, int key) 
 
 void play_notes(platform::Platform& platform, const Degrees& degrees, int key) {
   // The sign goes up before the tone starts, so it shows as the note begins.
-  perform(platform, degrees, key, [&](std::size_t i) {
+  perform(platform, degrees, key, first_tone_option(platform.command_tail()), [&](std::size_t i) {
     write_cell(platform, std::string_view(degrees[i] == 0 ? &kRestChar : &kNoteSign, 1));
   });
 }

@@ -1,6 +1,7 @@
 #include "modara/screen/run_option.h"
 
 #include "modara/screen/application.h"
+#include "modara/catalogue/item_kind.h"
 #include "modara/screen/display.h"
 #include "modara/theory/notes.h"
 #include "modara/screen/option_table.h"
@@ -23,7 +24,7 @@ void display(Application& app, const OptionRow& row, const std::string& item, in
   windows.clear();
   windows.shift(ref::window::kResults);
 
-  const std::string title = option_heading(row, item, key_names()[static_cast<std::size_t>(key - 1)]);
+  const std::string title = item_heading(row.kind, item, key_names()[static_cast<std::size_t>(key - 1)]);
   platform.write_format_to(platform::kBatchChannel, "\n\n%s\n", {title});
   platform.write_to(platform::kBatchChannel, kSeparator);
 
@@ -36,7 +37,7 @@ void display(Application& app, const OptionRow& row, const std::string& item, in
 void run_option(Application& app, int choice) {
   platform::Platform& platform = app.platform();
   const OptionRow& row = option_row(choice);
-  app.catalogue().load(std::string(row.catalogue_file));
+  app.catalogue().load(std::string(catalogue_file(row.kind)));
   platform.channels().open_write(platform::kBatchChannel, std::string(row.print_file));
   const ref::Items names = app.catalogue().item_names();
 

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "modara/catalogue/catalogue.h"
+#include <optional>
+
+#include "modara/theory/item_values.h"
 
 namespace modara {
 

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "modara/catalogue/catalogue.h"
-#include "modara/catalogue/item_kind.h"
+#include "modara/theory/item_values.h"
 
 namespace modara {
 

@@ -1,9 +1,6 @@
 #include "modara/theory/notes.h"
 
 #include <array>
-#include <cmath>
-
-#include "platform/platform.h"
 
 namespace modara {
 
@@ -64,21 +61,11 @@ std::optional<Note> note_at(int position) {
 
 std::optional<Note> transpose(int degree, int key) { return note_at(degree_position(degree) + key - 1); }
 
-void play_tone(platform::Platform& platform, int duration, int hz) {
-  // The options are looked up afresh on every note; only the first that matches, in the
-  // order -q, -l, -s, takes effect.
-  const std::string tail = platform.command_tail();
-  auto has = [&](const char* option) { return tail.find(option) != std::string::npos; };
-  if (has("-q")) return;
-  int length = duration;
-  int pitch = hz;
-  if (has("-l")) {
-    // Rests and the "Bad" marker stay above hearing: halving them would make a whine.
-    if (hz < platform::kAudibleLimitHz) pitch = static_cast<int>(std::floor(hz / 2.0 + 0.5));
-  } else if (has("-s")) {
-    length = 2 * duration;
+std::size_t degrees_with_notes(DegreeView degrees, int key) {
+  for (std::size_t i = 0; i < degrees.size(); ++i) {
+    if (degrees[i] != 0 && !transpose(degrees[i], key)) return i;
   }
-  platform.sound(length, pitch);
+  return degrees.size();
 }
 
 }  // namespace modara

@@ -1,16 +1,14 @@
 #pragma once
 // The program's musical arithmetic: the twelve keys, the degree table that places a scale
 // degree (up to two octaves above the root) on the pitch ladder, the ladder with its note
-// names and frequencies, and the operation that sounds one note.
+// names and frequencies, and where a degree list stops having notes in a key.
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace platform {
-class Platform;
-}
+#include "modara/theory/item_values.h"
 
 namespace modara {
 
@@ -33,7 +31,8 @@ int degree_position(int degree);
 std::optional<Note> note_at(int position);
 // The note of degree `degree` (not 0) in key `key` (1..12); nothing when it falls off the ladder.
 std::optional<Note> transpose(int degree, int key);
-// Sounds one tone, honouring "-q", "-l" and "-s" in the command tail (read on every call).
-void play_tone(platform::Platform& platform, int duration, int hz);
+// How many degrees of `degrees` are shown and played in key `key`: all of them up to the
+// first one (not a rest) that has no note in that key, where showing and playing stop.
+std::size_t degrees_with_notes(DegreeView degrees, int key);
 
 }  // namespace modara

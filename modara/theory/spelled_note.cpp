@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "modara/theory/ascii_case.h"
+
 namespace modara {
 
 namespace {
@@ -23,8 +25,6 @@ int modulo(int value, int divisor) {
   if (value < 0 && value >= -divisor) return value + divisor;
   return ((value % divisor) + divisor) % divisor;
 }
-
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void append_note_text(std::string& out, SpelledNote note) {
 
 std::optional<SpelledNote> parse_note(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  const std::size_t letter = kLetters.find(upper(text[0]));
+  const std::size_t letter = kLetters.find(ascii_upper(text[0]));
   if (letter == std::string_view::npos) return std::nullopt;
   const std::string_view marks = text.substr(1);
   if (marks.size() > kMostAccidentals) return std::nullopt;

@@ -5,21 +5,12 @@
 #include <limits>
 #include <utility>
 
+#include "modara/theory/ascii_case.h"
 #include "modara/theory/notes.h"
 
 namespace modara {
 
 namespace {
-
-char fold_case(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_text_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (fold_case(a[i]) != fold_case(b[i])) return false;
-  }
-  return true;
-}
 
 // The sides of a key name: "C#/Db" gives "C#" and "Db", "D" gives "D".
 std::vector<std::string_view> name_sides(std::string_view name) {
@@ -87,11 +78,11 @@ std::optional<KeyChoice> parse_key(std::string_view text) {
   for (int key = 1; key <= kKeyCount; ++key) {
     const std::string& name = key_names()[static_cast<std::size_t>(key - 1)];
     const std::vector<std::string_view> sides = name_sides(name);
-    if (same_text_ignoring_case(text, name)) {
+    if (same_ignoring_ascii_case(text, name)) {
       return KeyChoice{key, sides.size() == 1 ? parse_note(name) : std::nullopt};
     }
     for (std::string_view side : sides) {
-      if (same_text_ignoring_case(text, side)) return KeyChoice{key, parse_note(side)};
+      if (same_ignoring_ascii_case(text, side)) return KeyChoice{key, parse_note(side)};
     }
   }
   return std::nullopt;

@@ -61,9 +61,9 @@ TEST_F(Midi, LowAndSlowAsThePlayerHasThem) {
   EXPECT_EQ(midi_notes(), in_a_row({60, 64, 67}));
   ASSERT_EQ(run({"show", "chord", "Major", "C", "--midi=" + midi_path(), "-s"}), 0);
   EXPECT_EQ(midi_notes(), in_a_row({72, 76, 79}, 0, 2 * kTicksPerNote));
-  // As on the command tail of the full-screen program, only the first of -l and -s counts.
+  // On the subcommands the two combine: an octave lower and twice as long.
   ASSERT_EQ(run({"show", "chord", "Major", "C", "--midi", midi_path(), "-s", "-l"}), 0);
-  EXPECT_EQ(midi_notes(), in_a_row({60, 64, 67}));
+  EXPECT_EQ(midi_notes(), in_a_row({60, 64, 67}, 0, 2 * kTicksPerNote));
 }
 
 TEST_F(Midi, RestsAndSilentNotesAreGapsAndKeysFollowOneAnother) {
