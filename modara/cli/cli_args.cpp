@@ -84,6 +84,8 @@ std::optional<Command> command_named(std::string_view word) {
 
 std::string_view command_word(Command command) { return kCommands[static_cast<std::size_t>(command)].word; }
 
+std::string error_prefix(Command command) { return "modara " + std::string(command_word(command)) + ": "; }
+
 ParsedArgs parse_cli_args(const std::vector<std::string>& args) {
   ParsedArgs parsed;
   if (args.empty() || !command_named(args.front())) {
@@ -92,7 +94,7 @@ ParsedArgs parse_cli_args(const std::vector<std::string>& args) {
   }
   CliRequest request;
   request.command = *command_named(args.front());
-  const std::string prefix = "modara " + args.front() + ": ";
+  const std::string prefix = error_prefix(request.command);
   const auto index = static_cast<std::size_t>(request.command);
 
   std::vector<std::string> tone_words;

@@ -15,6 +15,8 @@ enum class Command { Show, Find, List, Play };
 // The subcommand a word names, exactly as written.
 std::optional<Command> command_named(std::string_view word);
 std::string_view command_word(Command command);
+// "modara show: ", the start of every error line of a subcommand.
+std::string error_prefix(Command command);
 
 struct CliRequest {
   Command command = Command::Show;

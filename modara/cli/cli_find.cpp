@@ -216,11 +216,11 @@ std::string answers_json(Speller& speller, const std::vector<Answer>& answers, s
 
 int run_find(const CliRequest& request, CliContext& context) {
   if (request.operands.size() < 2) {
-    context.err << "modara find: give two or more notes, such as: modara find C E G\n";
+    context.err << error_prefix(Command::Find) << "give two or more notes, such as: modara find C E G\n";
     return kBadInputExit;
   }
   if (request.operands.size() > kMostGivenNotes) {
-    context.err << "modara find: give at most " << kMostGivenNotes << " notes\n";
+    context.err << error_prefix(Command::Find) << "give at most " << kMostGivenNotes << " notes\n";
     return kBadInputExit;
   }
   std::vector<SpelledNote> given;
@@ -229,7 +229,7 @@ int run_find(const CliRequest& request, CliContext& context) {
   for (const std::string& operand : request.operands) {
     const std::optional<SpelledNote> note = parse_note(operand);
     if (!note) {
-      context.err << "modara find: \"" << operand
+      context.err << error_prefix(Command::Find) << "\"" << operand
                   << "\" is not a note name (a letter A to G, then up to two # or b: C, F#, Bb)\n";
       return kBadInputExit;
     }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kNamesInMessage = 8;
 
-std::string prefix(const CliRequest& request) { return "modara " + std::string(command_word(request.command)) + ": "; }
+std::string prefix(const CliRequest& request) { return error_prefix(request.command); }
 
 std::string all_key_spellings() {
   std::string text;

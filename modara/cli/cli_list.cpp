@@ -10,7 +10,7 @@ namespace modara {
 
 int run_list(const CliRequest& request, CliContext& context) {
   if (request.operands.size() != 1) {
-    context.err << "modara list: expected one KIND (" << kind_words() << ")\n";
+    context.err << error_prefix(Command::List) << "expected one KIND (" << kind_words() << ")\n";
     return kBadInputExit;
   }
   const std::optional<ItemKind> kind = kind_operand(request, request.operands[0], context.err);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ref/copyrite.h"
+#include "modara/product_identity.h"
 
 namespace modara {
 
@@ -85,6 +85,8 @@ std::string_view program_usage() { return kProgram; }
 
 std::string_view command_usage(Command command) { return kCommands[static_cast<std::size_t>(command)]; }
 
-std::string version_text() { return std::string(ref::kProductName) + " " + ref::version_line() + "\n"; }
+std::string version_text() {
+  return std::string(kModaraIdentity.name) + " " + ref::version_line(kModaraIdentity) + "\n";
+}
 
 }  // namespace modara
