@@ -41,16 +41,11 @@ struct Answer {
 // Spells the items of one catalogue for the notes the user gave.
 class Speller {
  public:
-  Speller(const std::vector<ItemView>& items, ItemKind kind, const std::vector<SpelledNote>& given)
-      : items_(items),
-        kind_(kind),
-        given_(given),
-        intervals_(items.size()),
-        names_(items.size()),
-        name_widths_(items.size(), kUnknown) {}
+  Speller(const std::vector<ItemView>& items, const std::vector<SpelledNote>& given)
+      : items_(items), given_(given), spellings_(items.size()), names_(items.size()), name_widths_(items.size(), kUnknown) {}
 
   Answer answer(const Found& found, bool inversion) {
-    return Answer{found, root_spelling(found.root, intervals_of(found.item)), inversion};
+    return Answer{found, root_spelling(found.root, spelling_of(found.item)), inversion};
   }
 
   // "C Major / E", with the bass as the user wrote it.
@@ -88,8 +83,9 @@ class Speller {
 
   // The answer's notes, each followed by `separator` but the last.
   void append_notes(std::string& out, const Answer& answer, std::string_view separator) {
+    spelling_of(answer.found.item).intervals(answer.root, scratch_);
     bool first = true;
-    for (const std::optional<Interval>& interval : intervals_of(answer.found.item)) {
+    for (const std::optional<Interval>& interval : scratch_) {
       if (!interval) continue;  // a rest
       if (!first) out += separator;
       append_note_text(out, note_above(answer.root, *interval));
@@ -98,16 +94,17 @@ class Speller {
   }
 
  private:
-  // The item's intervals, worked out the first time the item is answered.
-  const std::vector<std::optional<Interval>>& intervals_of(std::size_t item) {
-    if (!intervals_[item]) intervals_[item] = intervals_in_context(items_[item].degrees, kind_);
-    return *intervals_[item];
+  // How the item spells, worked out the first time the item is answered.
+  const ItemSpelling& spelling_of(std::size_t item) {
+    if (!spellings_[item]) spellings_[item].emplace(items_[item]);
+    return *spellings_[item];
   }
 
-  // The spelling that writes the most of the notes as the user wrote them, else the
-  // plainest: one of the key's own names, or the user's name for the root if it is another.
-  SpelledNote root_spelling(int pitch, const std::vector<std::optional<Interval>>& intervals) const {
-    // Few enough to stay off the heap: a search spells every answer.
+  // The root as the user wrote that note where the user gave it and it writes the item
+  // without triple accidentals; else the spelling that writes the most of the notes as the
+  // user wrote them, else the plainest: one of the key's own names or the user's.
+  SpelledNote root_spelling(int pitch, const ItemSpelling& spelling) {
+    // Few enough to stay off the heap: a search spells every answer shown.
     std::array<SpelledNote, kMostCandidates> candidates{};
     std::size_t count = 0;
     auto add = [&](SpelledNote note) {
@@ -117,15 +114,22 @@ class Speller {
       }
     };
     for (SpelledNote note : key_spellings(key_of_pitch(pitch))) add(note);
+    bool given_root = false;
     for (SpelledNote note : given_) {
-      if (pitch_class(note) == pitch) add(note);
+      if (pitch_class(note) == pitch) {
+        add(note);
+        given_root = true;
+      }
     }
     if (count == 1) return candidates.front();
     SpelledNote best = candidates.front();
-    std::tuple<int, int, int> best_rank{std::numeric_limits<int>::max(), 0, 0};
+    std::tuple<bool, bool, int, int, int> best_rank{true, true, std::numeric_limits<int>::max(), 0, 0};
     for (std::size_t c = 0; c < count; ++c) {
-      const std::pair<int, int> plain = plainness(intervals, candidates[c]);
-      const std::tuple<int, int, int> rank{-agreeing(intervals, candidates[c]), plain.first, plain.second};
+      spelling.intervals(candidates[c], scratch_);
+      const std::pair<int, int> plain = plainness(scratch_, candidates[c]);
+      const bool as_given = std::find(given_.begin(), given_.end(), candidates[c]) != given_.end();
+      const std::tuple<bool, bool, int, int, int> rank{triple(candidates[c]), given_root && !as_given,
+                                                       -agreeing(candidates[c]), plain.first, plain.second};
       if (rank < best_rank) {
         best_rank = rank;
         best = candidates[c];
@@ -134,10 +138,18 @@ class Speller {
     return best;
   }
 
-  // How many of the given notes this root writes as they were given.
-  int agreeing(const std::vector<std::optional<Interval>>& intervals, SpelledNote root) const {
+  // Whether the notes of scratch_ above `root` need a triple accidental.
+  bool triple(SpelledNote root) const {
+    for (const std::optional<Interval>& interval : scratch_) {
+      if (interval && accidental_count(note_above(root, *interval)) > 2) return true;
+    }
+    return false;
+  }
+
+  // How many of the given notes the intervals of scratch_ above `root` write as given.
+  int agreeing(SpelledNote root) const {
     std::uint32_t agreed = 0;
-    for (const std::optional<Interval>& interval : intervals) {
+    for (const std::optional<Interval>& interval : scratch_) {
       if (!interval) continue;
       const SpelledNote note = note_above(root, *interval);
       for (std::size_t g = 0; g < given_.size(); ++g) {
@@ -148,12 +160,12 @@ class Speller {
   }
 
   const std::vector<ItemView>& items_;
-  ItemKind kind_;
   const std::vector<SpelledNote>& given_;
   static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-  std::vector<std::optional<std::vector<std::optional<Interval>>>> intervals_;
+  std::vector<std::optional<ItemSpelling>> spellings_;
   std::vector<std::string> names_;
   std::vector<std::size_t> name_widths_;
+  Intervals scratch_;
 };
 
 void append_number(std::string& out, int number) {
@@ -257,12 +269,12 @@ int run_find(const CliRequest& request, CliContext& context) {
   const std::vector<ItemView> chord_items = chords.items(ItemKind::Chord);
   const std::vector<ItemView> scale_items = scales.items(ItemKind::Scale);
 
-  Speller chord_speller(chord_items, ItemKind::Chord, given);
+  Speller chord_speller(chord_items, given);
   std::vector<Answer> chord_answers;
   for (const Found& found : chords_of(chord_items, notes, bass)) {
     chord_answers.push_back(chord_speller.answer(found, found.root != bass));
   }
-  Speller scale_speller(scale_items, ItemKind::Scale, given);
+  Speller scale_speller(scale_items, given);
   std::vector<Answer> scale_answers;
   for (const Found& found : scales_holding(scale_items, notes, bass)) {
     scale_answers.push_back(scale_speller.answer(found, false));

@@ -6,10 +6,13 @@ namespace modara {
 
 ItemInKey item_in_key(const ItemView& item, const KeyChoice& choice) {
   const DegreeView degrees = item.degrees;
-  const std::vector<std::optional<Interval>> intervals = intervals_in_context(degrees, item.kind);
+  const ItemSpelling spelling(item);
+  const RootChoice root = choose_root(spelling, choice);
   ItemInKey shown;
   shown.key = choice.key;
-  shown.root = root_for(choice, intervals);
+  shown.root = root.root;
+  shown.instead_of = root.instead_of;
+  const Intervals intervals = spelling.intervals(shown.root);
   shown.key_name = key_names()[static_cast<std::size_t>(choice.key - 1)];
   const std::vector<std::optional<SpelledNote>> notes = spell(intervals, shown.root);
 

@@ -20,6 +20,7 @@ struct NoteCell {
 struct ItemInKey {
   int key = 1;
   SpelledNote root;
+  std::optional<SpelledNote> instead_of;  // the root asked for, when spelled from its twin
   std::string key_name;  // "C#/Db", as the key menu lists it
   // The degrees up to the first one without a note in this key, as the full-screen program
   // shows them.

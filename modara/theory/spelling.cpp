@@ -133,11 +133,11 @@ std::pair<int, int> plainness(const std::vector<std::optional<Interval>>& interv
   return {accidentals(intervals, root), signature_accidentals(holds_minor_third(intervals), root)};
 }
 
-SpelledNote plainest_root(const std::vector<std::optional<Interval>>& intervals, int key) {
+SpelledNote plainest_root(const ItemSpelling& spelling, int key) {
   SpelledNote best;
   std::pair<int, int> fewest{std::numeric_limits<int>::max(), 0};
   for (SpelledNote root : key_spellings(key)) {
-    const std::pair<int, int> count = plainness(intervals, root);
+    const std::pair<int, int> count = plainness(spelling.intervals(root), root);
     if (count < fewest) {
       fewest = count;
       best = root;
@@ -146,8 +146,28 @@ SpelledNote plainest_root(const std::vector<std::optional<Interval>>& intervals,
   return best;
 }
 
-SpelledNote root_for(const KeyChoice& choice, const std::vector<std::optional<Interval>>& intervals) {
-  return choice.root ? *choice.root : plainest_root(intervals, choice.key);
+RootChoice choose_root(const ItemSpelling& spelling, const KeyChoice& choice) {
+  if (!choice.root) return RootChoice{plainest_root(spelling, choice.key), std::nullopt};
+  // Triple accidentals first, then double ones.
+  auto heavy = [&](SpelledNote root) {
+    std::pair<int, int> count{0, 0};
+    for (const std::optional<Interval>& interval : spelling.intervals(root)) {
+      if (!interval) continue;
+      const int marks = accidental_count(note_above(root, *interval));
+      if (marks >= 3) ++count.first;
+      if (marks == 2) ++count.second;
+    }
+    return count;
+  };
+  const std::pair<int, int> asked = heavy(*choice.root);
+  for (SpelledNote twin : key_spellings(choice.key)) {
+    if (twin == *choice.root) continue;
+    const std::pair<int, int> other = heavy(twin);
+    if (asked > other) {
+      return RootChoice{twin, *choice.root};
+    }
+  }
+  return RootChoice{*choice.root, std::nullopt};
 }
 
 }  // namespace modara

@@ -51,7 +51,7 @@ TEST_F(Find, OneSetOfNotesCanBeSeveralChordsTheOneOnTheBassFirst) {
   ASSERT_EQ(run({"find", "C", "E", "G#"}), 0);
   EXPECT_EQ(section(output(), "Chords"),
             (std::vector<std::string>{"  C Augmented       C E G#", "  E Augmented / C   E G# B#",
-                                      "  Ab Augmented / C  Ab C E"}));
+                                      "  G# Augmented / C  G# B# D##"}));
 }
 
 TEST_F(Find, NotesThatNameNoChordStillFitScalesTheFewestExtraNotesFirst) {
@@ -61,7 +61,7 @@ TEST_F(Find, NotesThatNameNoChordStillFitScalesTheFewestExtraNotesFirst) {
   ASSERT_GE(scales.size(), 8u);
   EXPECT_EQ(scales[0], "  C Major Pentatonic  +2  C D E G A C");
   // The whole-tone scale holds them in each of its six keys; its notes lie a tone apart.
-  EXPECT_EQ(scales[1], "  C Whole Tone        +3  C D E Gb Ab Bb C");
+  EXPECT_EQ(scales[1], "  C Whole Tone        +3  C D E F# G# Bb C");
   EXPECT_EQ(std::count_if(scales.begin(), scales.end(),
                           [](const std::string& line) { return line.find("Whole Tone") != std::string::npos; }),
             6);
