@@ -100,13 +100,14 @@ std::string as_json(const ChosenItem& item, const ItemInKey& shown, const CliReq
       .add_string("name", utf8_of(item.name))
       .add_string("key", shown.key_name)
       .add_string("root", note_text(shown.root))
-      .add_json("asked_root", shown.instead_of ? json_string(note_text(*shown.instead_of)) : "null")
       .add_string("heading", heading_of(item, shown))
       .add_strings("notes", notes)
       .add_strings("intervals", intervals)
       .add_ints("degrees", degrees)
       .add_json("stopped_at", shown.stopped_at ? std::to_string(*shown.stopped_at) : "null");
   if (pictured(item.kind)) json.add_strings("keyboard", picture(shown, request.ascii ? ascii_glyphs() : box_glyphs()));
+  // The key asked for, when the item is spelled from its twin instead.
+  json.add_json("asked_root", shown.instead_of ? json_string(note_text(*shown.instead_of)) : "null");
   return json.str();
 }
 

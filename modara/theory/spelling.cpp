@@ -163,7 +163,12 @@ RootChoice choose_root(const ItemSpelling& spelling, const KeyChoice& choice) {
   for (SpelledNote twin : key_spellings(choice.key)) {
     if (twin == *choice.root) continue;
     const std::pair<int, int> other = heavy(twin);
-    if (asked > other) {
+    // More double accidentals count only where the twin is also the plainer key: G# minor,
+    // with its F##, is plainer than Ab minor and stays.
+    const bool heavier_doubles = asked.second > other.second &&
+                                 plainness(spelling.intervals(*choice.root), *choice.root) >
+                                     plainness(spelling.intervals(twin), twin);
+    if (asked.first > other.first || (asked.first == other.first && heavier_doubles)) {
       return RootChoice{twin, *choice.root};
     }
   }

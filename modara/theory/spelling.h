@@ -42,9 +42,10 @@ struct RootChoice {
   std::optional<SpelledNote> instead_of;
   friend bool operator==(const RootChoice&, const RootChoice&) = default;
 };
-// The root the user asked for, else the plainest one. A root asked for that would write a
-// triple accidental, or more double accidentals than its twin (C# for Db), gives way to
-// the twin.
+// The root the user asked for, else the plainest one. A root asked for that would write
+// more triple accidentals than its twin, or more double accidentals than a twin that is
+// also plainer (C# harmonic minor for Db, but G# minor keeps its F##), gives way to the
+// twin.
 RootChoice choose_root(const ItemSpelling& spelling, const KeyChoice& choice);
 
 }  // namespace modara
