@@ -1,6 +1,7 @@
 #include "modara/cli/cli_args.h"
 
 #include <array>
+#include <charconv>
 
 namespace modara {
 
@@ -18,7 +19,7 @@ constexpr std::array<CommandRow, 4> kCommands = {{
     {Command::Play, "play"},
 }};
 
-enum class Option { Data, Json, Ascii, Midi, Quiet, Low, Slow, Help, Version };
+enum class Option { Data, Json, Ascii, Midi, Quiet, Low, Slow, All, Limit, Help, Version };
 
 struct OptionSpec {
   Option option;
@@ -27,7 +28,7 @@ struct OptionSpec {
   std::array<bool, 4> accepted_by;  // show, find, list, play
 };
 
-constexpr std::array<OptionSpec, 9> kOptions = {{
+constexpr std::array<OptionSpec, 11> kOptions = {{
     {Option::Data, "--data", true, {true, true, true, true}},
     {Option::Json, "--json", false, {true, true, true, false}},
     {Option::Ascii, "--ascii", false, {true, false, false, false}},
@@ -35,6 +36,8 @@ constexpr std::array<OptionSpec, 9> kOptions = {{
     {Option::Quiet, "-q", false, {false, false, false, true}},
     {Option::Low, "-l", false, {true, false, false, true}},
     {Option::Slow, "-s", false, {true, false, false, true}},
+    {Option::All, "--all", false, {false, true, false, false}},
+    {Option::Limit, "--limit", true, {false, true, false, false}},
     {Option::Help, "--help", false, {true, true, true, true}},
     {Option::Version, "--version", false, {true, true, true, true}},
 }};
@@ -64,6 +67,11 @@ void apply(CliRequest& request, const OptionSpec& row, std::string value) {
     case Option::Low:
     case Option::Slow:
       break;  // read together once every argument is in
+    case Option::All:
+      request.scale_limit.reset();
+      break;
+    case Option::Limit:
+      break;  // its value is checked where it is read
     case Option::Help:
       request.help = true;
       break;
@@ -124,8 +132,19 @@ ParsedArgs parse_cli_args(const std::vector<std::string>& args) {
         value = args[++i];
       }
       if (value.empty()) {
-        parsed.error = prefix + name + (row->option == Option::Data ? " needs a folder" : " needs a file name");
+        parsed.error = prefix + name + (row->option == Option::Data    ? " needs a folder"
+                                        : row->option == Option::Limit ? " needs a number"
+                                                                       : " needs a file name");
         return parsed;
+      }
+      if (row->option == Option::Limit) {
+        std::size_t limit = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), limit);
+        if (error != std::errc() || end != value.data() + value.size() || limit == 0) {
+          parsed.error = prefix + "--limit needs a whole number above 0, not \"" + value + "\"";
+          return parsed;
+        }
+        request.scale_limit = limit;
       }
     }
     if (row->option == Option::Quiet || row->option == Option::Low || row->option == Option::Slow) {

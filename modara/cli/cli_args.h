@@ -18,6 +18,8 @@ std::string_view command_word(Command command);
 // "modara show: ", the start of every error line of a subcommand.
 std::string error_prefix(Command command);
 
+inline constexpr std::size_t kDefaultScaleLimit = 12;
+
 struct CliRequest {
   Command command = Command::Show;
   std::vector<std::string> operands;  // everything that is not an option, in order
@@ -27,6 +29,8 @@ struct CliRequest {
   bool help = false;
   bool version = false;
   std::optional<std::string> midi;        // the MIDI file to write
+  // find: how many scales to list; nothing for --all.
+  std::optional<std::size_t> scale_limit = kDefaultScaleLimit;
   ToneOptions tones;                      // -q, -l and -s, each counted
 };
 
@@ -36,7 +40,8 @@ struct ParsedArgs {
 };
 
 // `args` starts with the subcommand's name. Options: --data DIR, --json, --ascii,
-// --midi FILE (also written --data=DIR, --midi=FILE), -q, -l, -s, --help and --version,
+// --midi FILE (also written --data=DIR, --midi=FILE), -q, -l, -s, --all, --limit N (the last
+// of those two counts), --help and --version,
 // each accepted only by the subcommands it means something to; "--" makes everything after
 // it an operand.
 ParsedArgs parse_cli_args(const std::vector<std::string>& args);

@@ -100,9 +100,10 @@ class Speller {
     return *spellings_[item];
   }
 
-  // The root as the user wrote that note where the user gave it and it writes the item
-  // without triple accidentals; else the spelling that writes the most of the notes as the
-  // user wrote them, else the plainest: one of the key's own names or the user's.
+  // The spelling that writes no triple accidental and the most of the notes as the user
+  // wrote them, the root counting twice (so a root keeps the user's spelling unless another
+  // writes more of the notes as given: Eb Diminished 7th, but F# Diminished 7th / Eb for
+  // Eb Gb A C), else the plainest: one of the key's own names or the user's.
   SpelledNote root_spelling(int pitch, const ItemSpelling& spelling) {
     // Few enough to stay off the heap: a search spells every answer shown.
     std::array<SpelledNote, kMostCandidates> candidates{};
@@ -114,22 +115,18 @@ class Speller {
       }
     };
     for (SpelledNote note : key_spellings(key_of_pitch(pitch))) add(note);
-    bool given_root = false;
     for (SpelledNote note : given_) {
-      if (pitch_class(note) == pitch) {
-        add(note);
-        given_root = true;
-      }
+      if (pitch_class(note) == pitch) add(note);
     }
     if (count == 1) return candidates.front();
     SpelledNote best = candidates.front();
-    std::tuple<bool, bool, int, int, int> best_rank{true, true, std::numeric_limits<int>::max(), 0, 0};
+    std::tuple<bool, int, int, int> best_rank{true, 0, std::numeric_limits<int>::max(), 0};
     for (std::size_t c = 0; c < count; ++c) {
       spelling.intervals(candidates[c], scratch_);
       const std::pair<int, int> plain = plainness(scratch_, candidates[c]);
-      const bool as_given = std::find(given_.begin(), given_.end(), candidates[c]) != given_.end();
-      const std::tuple<bool, bool, int, int, int> rank{triple(candidates[c]), given_root && !as_given,
-                                                       -agreeing(candidates[c]), plain.first, plain.second};
+      const bool root_as_given = std::find(given_.begin(), given_.end(), candidates[c]) != given_.end();
+      const std::tuple<bool, int, int, int> rank{triple(candidates[c]), -agreeing(candidates[c]) - (root_as_given ? 1 : 0),
+                                                 plain.first, plain.second};
       if (rank < best_rank) {
         best_rank = rank;
         best = candidates[c];
@@ -242,7 +239,7 @@ int run_find(const CliRequest& request, CliContext& context) {
     const std::optional<SpelledNote> note = parse_note(operand);
     if (!note) {
       context.err << error_prefix(Command::Find) << "\"" << operand
-                  << "\" is not a note name (a letter A to G, then up to two # or b: C, F#, Bb)\n";
+                  << "\" is not a note name (a letter A to G, then up to two # or b, or x for ##: C, F#, Bb, Fx)\n";
       return kBadInputExit;
     }
     given.push_back(*note);
@@ -276,16 +273,18 @@ int run_find(const CliRequest& request, CliContext& context) {
   }
   Speller scale_speller(scale_items, given);
   std::vector<Answer> scale_answers;
-  for (const Found& found : scales_holding(scale_items, notes, bass)) {
-    scale_answers.push_back(scale_speller.answer(found, false));
-  }
+  const std::vector<Found> found_scales = scales_holding(scale_items, notes, bass);
+  const std::size_t shown = std::min(found_scales.size(), request.scale_limit.value_or(found_scales.size()));
+  for (std::size_t i = 0; i < shown; ++i) scale_answers.push_back(scale_speller.answer(found_scales[i], false));
+  const std::size_t more = found_scales.size() - shown;
 
   std::string text;
   if (request.json) {
     JsonObject json;
     json.add_strings("notes", given_text)
         .add_json("chords", answers_json(chord_speller, chord_answers, "chord", given, false))
-        .add_json("scales", answers_json(scale_speller, scale_answers, "scale", given, true));
+        .add_json("scales", answers_json(scale_speller, scale_answers, "scale", given, true))
+        .add_int("more_scales", static_cast<int>(more));
     text = json.str() + '\n';
   } else {
     const Style style(context.colour);
@@ -295,6 +294,9 @@ int run_find(const CliRequest& request, CliContext& context) {
     append_lines(text, chord_speller, chord_answers, false, style);
     text += style.heading("Scales that hold " + asked + ", fewest other notes first:") + '\n';
     append_lines(text, scale_speller, scale_answers, true, style);
+    if (more > 0) {
+      text += std::string(kIndent, ' ') + "... and " + std::to_string(more) + " more (--all lists every one, --limit N the first N)\n";
+    }
   }
   context.out << text << std::flush;
   return 0;

@@ -66,7 +66,8 @@ Interval in_context(int degree, int semitones, DegreeView degrees, ItemKind kind
       if (scale ? !holds(degrees, 4) : (holds(degrees, 5) && !holds(degrees, 4))) return Interval{4, 1};
       break;
     case -6:
-      if ((chord || scale) && !holds(degrees, 5)) return Interval{5, 1};
+      // Beside a major third, as in the whole-tone and augmented sounds; Malkauns keeps its b6.
+      if (chord ? !holds(degrees, 5) : (scale && !holds(degrees, 5) && holds(degrees, 3))) return Interval{5, 1};
       break;
     case -10:
       if (chord && (holds(degrees, 3) || holds(degrees, 10))) return Interval{9, 1};
@@ -132,6 +133,7 @@ ItemSpelling::ItemSpelling(const ItemView& item) {
   }
   auto has = [&](int pitch) { return present[static_cast<std::size_t>(pitch)]; };
   symmetric_ = item.kind == ItemKind::Scale && symmetric(present);
+  melodic_ = item.kind == ItemKind::Riff || item.kind == ItemKind::Song;
   minor_ = has(kMinorThird) && !has(kMajorThird);
   letters_[0] = Letter{1, 0, true};
 
@@ -197,7 +199,7 @@ void ItemSpelling::intervals(SpelledNote root, Intervals& out) const {
       auto marks = [&](std::pair<int, int> l) { return accidental_count(note_above(root, Interval{l.first, l.second})); };
       int fewest = marks(best);
       // Two accidentals only where the interval itself is doubly altered (a bb7).
-      if (symmetric_ || (fewest >= kMostAlteration && fewest > std::abs(letter->alteration))) {
+      if (symmetric_ || (melodic_ && fewest >= kMostAlteration && fewest > std::abs(letter->alteration))) {
         for (const std::pair<int, int>& other : all_letters()[static_cast<std::size_t>(pitch)]) {
           if (marks(other) < fewest) {
             fewest = marks(other);

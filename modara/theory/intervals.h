@@ -42,12 +42,15 @@ using Intervals = std::vector<std::optional<Interval>>;
 //   alteration beyond the bb7 of a diminished seventh or one the name states (so a perfect
 //   fifth is never a diminished sixth);
 // - otherwise by its degree and what else the item holds: -5 is #4 in a scale without a 4
-//   (in any other item with a 5 and no 4), -6 is #5 in a scale or chord without a 5, -10
+//   (in any other item with a 5 and no 4), -6 is #5 in a chord without a 5 and in a scale
+//   with a major third and no 5, -10
 //   is #9 in a chord with a major third, -12 is always #11, 6 is the bb7 of a diminished
 //   seventh chord; the first degree of a pitch class decides it.
-// In a key, a pitch class not stated by the item that would need two accidentals (where its
-// interval is not itself doubly altered) takes a letter that needs fewer; in a symmetric scale (one that some transposition maps onto
-// itself, such as whole tone or chromatic) every such pitch class takes the plainest letter.
+// In a key, in a riff or song, a pitch class not stated by the item that would need two
+// accidentals (where its interval is not itself doubly altered) takes a letter that needs
+// fewer; in a symmetric scale (one that some transposition maps onto itself, such as whole
+// tone or chromatic) every such pitch class takes the plainest letter. Chords and other
+// scales keep their intervals: an explicit key that would need doubles gives way to its twin.
 class ItemSpelling {
  public:
   explicit ItemSpelling(const ItemView& item);
@@ -69,6 +72,7 @@ class ItemSpelling {
   std::vector<std::optional<int>> semitones_;  // of each degree
   std::array<std::optional<Letter>, kOctaveSemitones> letters_;
   bool symmetric_ = false;
+  bool melodic_ = false;  // a riff or a song: a line of notes rather than a stack of intervals
   bool minor_ = false;
 };
 

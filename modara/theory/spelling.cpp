@@ -85,6 +85,14 @@ std::optional<KeyChoice> parse_key(std::string_view text) {
       if (same_ignoring_ascii_case(text, side)) return KeyChoice{key, parse_note(side)};
     }
   }
+  // The same names with the Unicode signs: "C\u266F", "D\u266D".
+  if (const std::optional<SpelledNote> note = parse_note(text)) {
+    for (int key = 1; key <= kKeyCount; ++key) {
+      for (SpelledNote side : key_spellings(key)) {
+        if (side == *note) return KeyChoice{key, side};
+      }
+    }
+  }
   return std::nullopt;
 }
 

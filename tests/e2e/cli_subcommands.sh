@@ -56,7 +56,7 @@ case $out in '{"kind":"chord","name":"Major","key":"C#/Db","root":"Db",'*'"notes
 case $out in *$'\x1b'*) fail "show: colours in a pipe" ;; esac
 
 # find: chords first, then scales.
-run find E G C
+run find E G C --all
 expect_ok "find"
 [ "$(printf '%s\n' "$out" | head -1)" = "Chords of E G C:" ] || fail "find: $out"
 printf '%s\n' "$out" | grep -q '^  C Major / E  *C E G$' || fail "find: no C Major / E: $out"

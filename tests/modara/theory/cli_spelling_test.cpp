@@ -150,7 +150,9 @@ TEST(NoteNames, ParsedInAnySpelling) {
       {"C", SpelledNote{0, 0}},  {"c", SpelledNote{0, 0}},  {"Bb", SpelledNote{6, -1}}, {"bb", SpelledNote{6, -1}},
       {"b", SpelledNote{6, 0}},  {"a#", SpelledNote{5, 1}}, {"F##", SpelledNote{3, 2}}, {"Ebb", SpelledNote{2, -2}},
       {"e#", SpelledNote{2, 1}}, {"H", std::nullopt},       {"", std::nullopt},         {"C#b", std::nullopt},
-      {"C###", std::nullopt},    {"Cx", std::nullopt},      {"#", std::nullopt},        {"C #", std::nullopt},
+      {"C###", std::nullopt},    {"Cx", SpelledNote{0, 2}}, {"#", std::nullopt},        {"C #", std::nullopt},
+      {"F\u266F", SpelledNote{3, 1}}, {"e\u266D\u266D", SpelledNote{2, -2}}, {"C#x", std::nullopt},
+      {"Cxx", std::nullopt},     {"C\u266Fb", std::nullopt}, {"C\u266E", std::nullopt}, {"X", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(modara::parse_note(c.text), c.note) << c.text;
   EXPECT_EQ(modara::pitch_class(SpelledNote{6, 1}), 0);    // B# is C
@@ -175,6 +177,9 @@ TEST(Keys, ParsedAsAnyOfTheirNames) {
       {"E#", std::nullopt},
       {"C#/", std::nullopt},
       {"Db/C#", std::nullopt},
+      {"C\u266F", KeyChoice{2, SpelledNote{0, 1}}},
+      {"b\u266D", KeyChoice{11, SpelledNote{6, -1}}},
+      {"Dx", std::nullopt},
       {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(modara::parse_key(c.text), c.choice) << c.text;
