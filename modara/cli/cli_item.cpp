@@ -3,7 +3,7 @@
 #include "modara/cli/cli_devices.h"
 #include "modara/cli/cli_text.h"
 #include "modara/playback/midi_recorder.h"
-#include "modara/catalogue/name_match.h"
+#include "modara/catalogue/item_lookup.h"
 #include "modara/theory/notes.h"
 #include "modara/playback/performance.h"
 #include "platform/platform.h"
@@ -79,10 +79,19 @@ std::optional<ChosenItem> choose_item(const CliRequest& request, std::ostream& e
 
   Catalogue catalogue;
   catalogue.load(catalogue_path(request, *kind));
-  const NameMatch match = match_name(operands[1], catalogue.item_names());
+  const ItemLookup lookup = look_up_item(operands[1], *kind, catalogue);
+  const NameMatch& match = lookup.match;
   if (match.outcome != NameMatch::Outcome::Found) {
     report_match(request, *kind, operands[1], match, err);
     return std::nullopt;
+  }
+  if (lookup.key) {
+    if (key && key->key != lookup.key->key) {
+      err << prefix(request) << '"' << operands[1] << "\" is in the key of " << lookup.symbol_root
+          << "; leave out the key \"" << operands[2] << "\" or give " << lookup.symbol_root << "\n";
+      return std::nullopt;
+    }
+    key = lookup.key;
   }
   ChosenItem item{*kind, match.name, catalogue.item_tag(match.name).value_or(""),
                   catalogue.item_degrees(match.name).front(), {}};

@@ -101,8 +101,8 @@ expect_midi_track "show --midi" fail
 run show scale Nothing C --midi "$work/bad.mid"
 expect_bad "unknown name" 'no scale named "Nothing"; closest:'
 [ ! -e "$work/bad.mid" ] || fail "a MIDI file was written for a bad name"
-run show chord Maj
-expect_bad "ambiguous name" '"Maj" could be any of'
+run show chord Dom
+expect_bad "ambiguous name" '"Dom" could be any of'
 run show scale Major H
 expect_bad "unknown key" 'unknown key "H"'
 run show scales Major
