@@ -51,8 +51,15 @@ constexpr PitchSet kHarmonicMinor = pitches({0, 2, 3, 5, 7, 8, 11});
 constexpr PitchSet kMajorPentatonic = pitches({0, 2, 4, 7, 9});
 constexpr int kOtherScale = 3;
 
+constexpr int count(PitchSet set) {
+  int bits = 0;
+  for (unsigned rest = set; rest != 0; rest &= rest - 1) ++bits;
+  return bits;
+}
+
 // Whether `set` is `family` started on one of its own notes: a mode of it.
 constexpr bool mode_of(PitchSet set, PitchSet family) {
+  if (count(set) != count(family)) return false;
   for (int step = 0; step < kOctave; ++step) {
     if (((family >> step) & 1U) != 0 && rotated(family, kOctave - step) == set) return true;
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
 #include "modara/theory/intervals.h"
 #include "modara/theory/spelled_note.h"
@@ -23,6 +22,7 @@ template <typename Fits, typename Commonness>
 std::vector<Found> search(const std::vector<ItemView>& items, PitchSet notes, int bass, Fits fits,
                           Commonness commonness) {
   std::vector<Found> found;
+  found.reserve(items.size());
   const int wanted = pitch_count(notes);
   for (std::size_t i = 0; i < items.size(); ++i) {
     const std::optional<PitchSet> shape = item_pitches(items[i].degrees);
@@ -55,7 +55,12 @@ std::optional<PitchSet> item_pitches(DegreeView degrees) {
   return set;
 }
 
-int pitch_count(PitchSet set) { return std::popcount(static_cast<unsigned>(set)); }
+int pitch_count(PitchSet set) {
+  // By nibbles: without a population-count instruction, std::popcount is a library call,
+  // and a search counts every set it tries.
+  constexpr std::array<int, 16> kBits = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+  return kBits[set & 0xFU] + kBits[(set >> 4) & 0xFU] + kBits[(set >> 8) & 0xFU] + kBits[(set >> 12) & 0xFU];
+}
 
 std::vector<Found> chords_of(const std::vector<ItemView>& items, PitchSet notes, int bass) {
   std::vector<Found> found =

@@ -107,22 +107,6 @@ std::string interval_text(Interval interval) {
 
 int interval_semitones(Interval interval) { return natural_interval_semitones(interval.number) + interval.alteration; }
 
-std::optional<int> degree_semitones(int degree) {
-  // The degree table is consulted for every degree of every item a search looks at, so the
-  // answers for the degrees that can be in it are looked up once.
-  constexpr int kCached = 64;
-  static const std::array<int, 2 * kCached + 1> kPositions = [] {
-    std::array<int, 2 * kCached + 1> positions{};
-    for (int d = -kCached; d <= kCached; ++d) positions[static_cast<std::size_t>(d + kCached)] = degree_position(d);
-    return positions;
-  }();
-  const int position = (degree >= -kCached && degree <= kCached)
-                           ? kPositions[static_cast<std::size_t>(degree + kCached)]
-                           : degree_position(degree);
-  if (degree == 0 || position == kNoPosition) return std::nullopt;
-  return position - 1;
-}
-
 ItemSpelling::ItemSpelling(const ItemView& item) {
   const DegreeView degrees = item.degrees;
   semitones_.reserve(degrees.size());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "modara/theory/item_values.h"
+#include "modara/theory/notes.h"
 #include "modara/theory/spelled_note.h"
 
 namespace modara {
@@ -24,8 +25,22 @@ std::string interval_text(Interval interval);
 int interval_semitones(Interval interval);
 
 // The distance above the root of a degree of the degree table; nothing for a rest (0) and
-// for a degree that is not in the table.
-std::optional<int> degree_semitones(int degree);
+// for a degree that is not in the table. A search reads it for every degree of every item,
+// so the degrees the table can hold are answered from a table built at compile time.
+inline constexpr int kTabledDegree = 16;
+inline constexpr std::array<int, 2 * kTabledDegree + 1> kTabledPositions = [] {
+  std::array<int, 2 * kTabledDegree + 1> positions{};
+  for (int d = -kTabledDegree; d <= kTabledDegree; ++d) {
+    positions[static_cast<std::size_t>(d + kTabledDegree)] = degree_position(d);
+  }
+  return positions;
+}();
+constexpr std::optional<int> degree_semitones(int degree) {
+  if (degree < -kTabledDegree || degree > kTabledDegree || degree == 0) return std::nullopt;
+  const int position = kTabledPositions[static_cast<std::size_t>(degree + kTabledDegree)];
+  if (position == kNoPosition) return std::nullopt;
+  return position - 1;
+}
 
 // The note `interval` above `root`, on the letter the interval's number names.
 inline SpelledNote note_above(SpelledNote root, Interval interval) {

@@ -6,19 +6,6 @@ namespace modara {
 
 namespace {
 
-struct DegreeEntry {
-  int degree;
-  int position;
-};
-
-// Degree numbers as musicians write them above the root, flattened degrees negative.
-// Position - 1 is the distance above the root in semitones.
-constexpr std::array<DegreeEntry, 25> kDegreeTable = {{
-    {1, 1},   {-2, 2},   {2, 3},   {-3, 4},   {3, 5},   {4, 6},   {-5, 7},   {5, 8},  {-6, 9},
-    {6, 10},  {-7, 11},  {7, 12},  {8, 13},   {-9, 14}, {9, 15},  {-10, 16}, {10, 17}, {11, 18},
-    {-12, 19}, {12, 20}, {-13, 21}, {14, 22}, {-15, 23}, {15, 24}, {16, 25},
-}};
-
 // The pitch ladder: three chromatic octaves from the C above middle C. Positions 1 to 25
 // carry the table's own frequencies, not computed ones. Positions 26 to 36 continue the
 // same equal-tempered series (A at 880 Hz on position 10), rounded to whole hertz, so that
@@ -42,13 +29,6 @@ const std::vector<std::string>& key_names() {
   static const std::vector<std::string> names = {"C", "C#/Db", "D", "D#/Eb", "E", "F",
                                                  "F#/Gb", "G", "G#/Ab", "A", "A#/Bb", "B"};
   return names;
-}
-
-int degree_position(int degree) {
-  for (const DegreeEntry& e : kDegreeTable) {
-    if (e.degree == degree) return e.position;
-  }
-  return kNoPosition;
 }
 
 std::optional<Note> note_at(int position) {

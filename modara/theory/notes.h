@@ -23,10 +23,28 @@ struct Note {
   friend bool operator==(const Note&, const Note&) = default;
 };
 
+struct DegreeEntry {
+  int degree;
+  int position;
+};
+
+// Degree numbers as musicians write them above the root, flattened degrees negative.
+// Position - 1 is the distance above the root in semitones.
+inline constexpr std::array<DegreeEntry, 25> kDegreeTable = {{
+    {1, 1},   {-2, 2},   {2, 3},   {-3, 4},   {3, 5},   {4, 6},   {-5, 7},   {5, 8},  {-6, 9},
+    {6, 10},  {-7, 11},  {7, 12},  {8, 13},   {-9, 14}, {9, 15},  {-10, 16}, {10, 17}, {11, 18},
+    {-12, 19}, {12, 20}, {-13, 21}, {14, 22}, {-15, 23}, {15, 24}, {16, 25},
+}};
+
 // "C", "C#/Db", ... "B": key k is entry k - 1.
 const std::vector<std::string>& key_names();
 // Position on the pitch ladder of a degree; 99 for any degree not in the table.
-int degree_position(int degree);
+constexpr int degree_position(int degree) {
+  for (const DegreeEntry& e : kDegreeTable) {
+    if (e.degree == degree) return e.position;
+  }
+  return kNoPosition;
+}
 // The note at a ladder position (1..36, and 99 for "Bad"); nothing elsewhere.
 std::optional<Note> note_at(int position);
 // The note of degree `degree` (not 0) in key `key` (1..12); nothing when it falls off the ladder.
