@@ -34,6 +34,11 @@ class Catalogue {
   // Every scale fact as an item of `kind`, with its tag (empty when it has none), in store
   // order; valid until the store changes.
   std::vector<ItemView> items(ItemKind kind) const;
+  // The same without their tags, which a search over a large catalogue does not read for
+  // most items: it asks tag_view for those it shows.
+  std::vector<ItemView> items_without_tags(ItemKind kind) const;
+  // The tag of the first str fact named `name`, where it lies in the store; empty for none.
+  std::string_view tag_view(std::string_view name) const;
   // The degree lists of every scale fact named `name`, in store order.
   std::vector<Degrees> item_degrees(std::string_view name) const;
   // The tag of the first str fact named `name`.

@@ -41,8 +41,13 @@ struct Answer {
 // Spells the items of one catalogue for the notes the user gave.
 class Speller {
  public:
-  Speller(const std::vector<ItemView>& items, const std::vector<SpelledNote>& given)
-      : items_(items), given_(given), spellings_(items.size()), names_(items.size()), name_widths_(items.size(), kUnknown) {}
+  Speller(const Catalogue& catalogue, const std::vector<ItemView>& items, const std::vector<SpelledNote>& given)
+      : catalogue_(catalogue),
+        items_(items),
+        given_(given),
+        spellings_(items.size()),
+        names_(items.size()),
+        name_widths_(items.size(), kUnknown) {}
 
   Answer answer(const Found& found, bool inversion) {
     return Answer{found, root_spelling(found.root, spelling_of(found.item)), inversion};
@@ -94,9 +99,14 @@ class Speller {
   }
 
  private:
-  // How the item spells, worked out the first time the item is answered.
+  // How the item spells, worked out the first time the item is answered: with its tag,
+  // which states alterations too.
   const ItemSpelling& spelling_of(std::size_t item) {
-    if (!spellings_[item]) spellings_[item].emplace(items_[item]);
+    if (!spellings_[item]) {
+      ItemView view = items_[item];
+      view.tag = catalogue_.tag_view(view.name);
+      spellings_[item].emplace(view);
+    }
     return *spellings_[item];
   }
 
@@ -156,6 +166,7 @@ class Speller {
     return std::popcount(agreed);
   }
 
+  const Catalogue& catalogue_;
   const std::vector<ItemView>& items_;
   const std::vector<SpelledNote>& given_;
   static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
@@ -263,15 +274,15 @@ int run_find(const CliRequest& request, CliContext& context) {
   }
   chords_loaded.get();
   if (scales_failed) std::rethrow_exception(scales_failed);
-  const std::vector<ItemView> chord_items = chords.items(ItemKind::Chord);
-  const std::vector<ItemView> scale_items = scales.items(ItemKind::Scale);
+  const std::vector<ItemView> chord_items = chords.items_without_tags(ItemKind::Chord);
+  const std::vector<ItemView> scale_items = scales.items_without_tags(ItemKind::Scale);
 
-  Speller chord_speller(chord_items, given);
+  Speller chord_speller(chords, chord_items, given);
   std::vector<Answer> chord_answers;
   for (const Found& found : chords_of(chord_items, notes, bass)) {
     chord_answers.push_back(chord_speller.answer(found, found.root != bass));
   }
-  Speller scale_speller(scale_items, given);
+  Speller scale_speller(scales, scale_items, given);
   std::vector<Answer> scale_answers;
   const std::vector<Found> found_scales = scales_holding(scale_items, notes, bass);
   const std::size_t shown = std::min(found_scales.size(), request.scale_limit.value_or(found_scales.size()));
