@@ -147,6 +147,10 @@ TEST_F(Play, TheToneOptionsApplyAndANameHoldingThemDoesNot) {
   ASSERT_EQ(run({"play", "song", "rock", "C", "-l"}), 0);
   EXPECT_EQ(speaker.tones().front(), (platform::RecordedTone{262, 18, 54}));
   speaker.clear();
+  // Together: an octave lower and twice as long.
+  ASSERT_EQ(run({"play", "song", "rock", "C", "-s", "-l"}), 0);
+  EXPECT_EQ(speaker.tones().front(), (platform::RecordedTone{262, 36, 108}));
+  speaker.clear();
   ASSERT_EQ(run({"play", "song", "rock", "C", "-q", "--midi", midi_path()}), 0);
   EXPECT_TRUE(speaker.tones().empty());
   EXPECT_EQ(output(), "Rock-quiet-low in key of C\nC - G\n");
