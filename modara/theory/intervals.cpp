@@ -66,8 +66,11 @@ Interval in_context(int degree, int semitones, DegreeView degrees, ItemKind kind
       if (scale ? !holds(degrees, 4) : (holds(degrees, 5) && !holds(degrees, 4))) return Interval{4, 1};
       break;
     case -6:
-      // Beside a major third, as in the whole-tone and augmented sounds; Malkauns keeps its b6.
-      if (chord ? !holds(degrees, 5) : (scale && !holds(degrees, 5) && holds(degrees, 3))) return Interval{5, 1};
+      // In a scale, beside a major third and a #4 (no 4), as in the whole-tone sound;
+      // Malkauns and the Spanish eight-tone scale keep their b6.
+      if (chord ? !holds(degrees, 5) : (scale && !holds(degrees, 5) && !holds(degrees, 4) && holds(degrees, 3))) {
+        return Interval{5, 1};
+      }
       break;
     case -10:
       if (chord && (holds(degrees, 3) || holds(degrees, 10))) return Interval{9, 1};

@@ -58,7 +58,7 @@ using Intervals = std::vector<std::optional<Interval>>;
 //   fifth is never a diminished sixth);
 // - otherwise by its degree and what else the item holds: -5 is #4 in a scale without a 4
 //   (in any other item with a 5 and no 4), -6 is #5 in a chord without a 5 and in a scale
-//   with a major third and no 5, -10
+//   with a major third and neither a 4 nor a 5, -10
 //   is #9 in a chord with a major third, -12 is always #11, 6 is the bb7 of a diminished
 //   seventh chord; the first degree of a pitch class decides it.
 // In a key, in a riff or song, a pitch class not stated by the item that would need two

@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"-6 in a scale with a major third and no 5 is #5", {1, 3, -6, 8}, ItemKind::Scale, "1 3 #5 8"},
         Case{"-6 in a scale with a minor third and no 5 is b6", {1, -3, 4, -6, -7, 8}, ItemKind::Scale,
              "1 b3 4 b6 b7 8"},
+        Case{"-6 beside a 4 and its b5 is b6", {1, -2, -3, 3, 4, -5, -6, -7, 8}, ItemKind::Scale,
+             "1 b2 b3 3 4 b5 b6 b7 8"},
         Case{"-5 in a scale without a 4 is #4, with or without a 5", {1, 3, -5, 6, 8}, ItemKind::Scale,
              "1 3 #4 6 8"},
         Case{"-10 in a chord with a major third is #9", {1, 3, 5, -7, -10}, ItemKind::Chord, "1 3 5 b7 #9"},
