@@ -13,8 +13,6 @@ namespace {
 constexpr int kMostAlteration = 2;
 constexpr int kMinorThird = 3;
 constexpr int kMajorThird = 4;
-constexpr int kFourth = 5;
-constexpr int kFifth = 7;
 
 using PitchSet = std::array<bool, kOctaveSemitones>;
 

@@ -197,8 +197,8 @@ TEST_F(FindRanking, TwelveScalesByDefaultTheMostCommonFirstWithALineForTheRest) 
 }
 
 TEST_F(FindRanking, ABadLimitIsOneLineAndExitCode2) {
-  for (const std::string& limit : {"0", "-3", "twelve", "4x", ""}) {
-    EXPECT_EQ(run({"find", "C", "E", "G", "--limit=" + limit}), 2) << limit;
+  for (const char* limit : {"0", "-3", "twelve", "4x", ""}) {
+    EXPECT_EQ(run({"find", "C", "E", "G", std::string("--limit=") + limit}), 2) << limit;
     EXPECT_EQ(output(), "");
     const std::string message = errors();
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
