@@ -6,7 +6,8 @@
 // The large catalogues hold varied degree lists: the root, then three to seven further
 // degrees of the first octave and a half in rising order, from a fixed pseudo-random
 // sequence, with names and tags. "C E G" is about the busiest question there is: a triad
-// lies in many of them in several keys.
+// lies in many of them in several keys. Over the large catalogues `--all` lists every scale
+// found, the whole answer rather than the first twelve.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -41,10 +42,12 @@ std::size_t lines_of(const std::string& file) {
   return lines;
 }
 
-void find_in(benchmark::State& state, const std::string& data_dir, const std::vector<std::string>& notes) {
+void find_in(benchmark::State& state, const std::string& data_dir, const std::vector<std::string>& notes,
+             bool all = false) {
   std::vector<std::string> args = {"find"};
   args.insert(args.end(), notes.begin(), notes.end());
   args.insert(args.end(), {"--data", data_dir});
+  if (all) args.emplace_back("--all");
   const testing_support::TempFolder scratch("modara-bench-find");
   const std::string answer = scratch.path("answer.txt");
   for (auto _ : state) {
@@ -103,19 +106,19 @@ BENCHMARK(BM_FindShippedTriad)->Unit(benchmark::kMillisecond);
 
 void BM_FindLargeScalesTriad(benchmark::State& state) {
   const LargeCatalogues catalogues(kLargeCatalogue, 0);
-  find_in(state, catalogues.dir(), {"C", "E", "G"});
+  find_in(state, catalogues.dir(), {"C", "E", "G"}, true);
 }
 BENCHMARK(BM_FindLargeScalesTriad)->Unit(benchmark::kMillisecond);
 
 void BM_FindLargeBothTriad(benchmark::State& state) {
   const LargeCatalogues catalogues(kLargeCatalogue, kLargeCatalogue);
-  find_in(state, catalogues.dir(), {"C", "E", "G"});
+  find_in(state, catalogues.dir(), {"C", "E", "G"}, true);
 }
 BENCHMARK(BM_FindLargeBothTriad)->Unit(benchmark::kMillisecond);
 
 void BM_FindLargeBothSeventh(benchmark::State& state) {
   const LargeCatalogues catalogues(kLargeCatalogue, kLargeCatalogue);
-  find_in(state, catalogues.dir(), {"C", "E", "G", "Bb"});
+  find_in(state, catalogues.dir(), {"C", "E", "G", "Bb"}, true);
 }
 BENCHMARK(BM_FindLargeBothSeventh)->Unit(benchmark::kMillisecond);
 

@@ -11,13 +11,9 @@ namespace {
 
 constexpr int kBoxWidth = 70;
 constexpr int kFieldWidth = 55;
-constexpr const char* kNotice = "A music-theory reference for scales, chords and songs";
-
 }  // namespace
 
-std::string version_line() { return platform::format("Version info: % (%)", {kVersion, kReleaseDate}); }
-
-void product_box(platform::Platform& platform) {
+void product_box(platform::Platform& platform, const ProductIdentity& identity) {
   const std::string rule = repeat_string("\xC4", kBoxWidth - 2);
   const std::string blanks = repeat_string(" ", kBoxWidth - 2);
   platform.write("\n\xDA" + rule + "\xBF");
@@ -27,13 +23,13 @@ void product_box(platform::Platform& platform) {
 
   platform::WindowLayer& screen = platform.windows();
   const int below = screen.cursor().row;
-  const std::string title = platform::format(" % ", {kProductName});
+  const std::string title = platform::format(" % ", {std::string(identity.name)});
   const int title_len = static_cast<int>(title.size());
   const int title_col = static_cast<int>(
       platform::text::to_integer(platform::text::divide(platform::text::to_real(kBoxWidth - title_len), 2.0)));
   screen.field(below - 4, title_col, title_len, title);
-  screen.field(below - 3, 1, kFieldWidth, kNotice);
-  screen.field(below - 2, 1, kFieldWidth, version_line());
+  screen.field(below - 3, 1, kFieldWidth, std::string(identity.notice));
+  screen.field(below - 2, 1, kFieldWidth, version_line(identity));
 }
 
 }  // namespace ref

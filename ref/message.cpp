@@ -12,19 +12,19 @@ namespace ref {
 
 namespace {
 
-constexpr std::string_view kNotice = "Modara Software, 1990-1992";
-
+// The start and end messages show the program's own notice.
 struct TableEntry {
   std::string_view id;
   std::string_view title;
   std::string_view text;
+  bool owner_notice;
 };
 
 constexpr std::array<TableEntry, 4> kMessages{{
-    {"test", " Message ", "This is a message for test"},
-    {"sample", " Sample ", "Sample message"},
-    {"start", " Start of program ", kNotice},
-    {"end", " End of program ", kNotice},
+    {"test", " Message ", "This is a message for test", false},
+    {"sample", " Sample ", "Sample message", false},
+    {"start", " Start of program ", "", true},
+    {"end", " End of program ", "", true},
 }};
 
 // The box as it opens; its frame text is replaced by the title before any key is awaited.
@@ -48,9 +48,11 @@ constexpr std::string_view kBoxStatus = "message";
 
 }  // namespace
 
-std::optional<Message> message_lookup(std::string_view id) {
+std::optional<Message> message_lookup(std::string_view id, const ProductIdentity& identity) {
   for (const TableEntry& entry : kMessages) {
-    if (entry.id == id) return Message{std::string(entry.title), std::string(entry.text)};
+    if (entry.id == id) {
+      return Message{std::string(entry.title), std::string(entry.owner_notice ? identity.owner_notice : entry.text)};
+    }
   }
   return std::nullopt;
 }
@@ -79,7 +81,7 @@ bool message_box(platform::Platform& platform, const Databases& databases, const
 }
 
 bool message_show(platform::Platform& platform, const Databases& databases, std::string_view id) {
-  if (std::optional<Message> message = message_lookup(id)) return message_box(platform, databases, *message);
+  if (std::optional<Message> message = message_lookup(id, databases.identity)) return message_box(platform, databases, *message);
   return message_box(platform, databases,
                      Message{" Program Error ", platform::format("Message Id: % not found", {id})});
 }

@@ -21,8 +21,9 @@ struct Message {
   friend bool operator==(const Message&, const Message&) = default;
 };
 
-// The built-in message with identifier `id`, compared exactly.
-std::optional<Message> message_lookup(std::string_view id);
+// The built-in message with identifier `id`, compared exactly; "start" and "end" show the
+// program's owner notice.
+std::optional<Message> message_lookup(std::string_view id, const ProductIdentity& identity);
 
 // Shows `title` and `text` in the box until a key is pressed, then removes the box and its
 // status line and sets the cursor shape and the caller's window back. Fails when the key

@@ -21,7 +21,6 @@ void fill_window(platform::Platform& platform, char ch) {
 
 namespace {
 
-constexpr std::string_view kDefaultTitle = " Modara: scales, chords, riffs and songs in every key";
 constexpr int kDefaultTitleAttr = attr::kStatusLine;  // black on cyan
 // The frame's top and bottom row, and the text's last line, which has no line break.
 constexpr int kRowsBesideLineBreaks = 3;
@@ -32,7 +31,7 @@ void title_box(platform::Platform& platform, const Databases& databases, std::st
   platform::WindowLayer& windows = platform.windows();
   windows.remove(window::kTitleBox, true);
   const std::optional<platform::Fact> def = databases.window_definitions.find_first(kind::kTitleboxDef, name_is(name));
-  const std::string text = def ? std::string(def->fields[1].as_string()) : std::string(kDefaultTitle);
+  const std::string text = def ? std::string(def->fields[1].as_string()) : std::string(databases.identity.default_title);
   const int screen_attr = def ? def->fields[2].as_int() : kDefaultTitleAttr;
   const int frame_attr = def ? def->fields[3].as_int() : kDefaultTitleAttr;
   const int height = platform::integer::add(count_substring(text, "\n"), kRowsBesideLineBreaks);

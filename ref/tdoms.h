@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "platform/facts/fact_store.h"
+#include "ref/identity.h"
 
 namespace ref {
 
@@ -95,6 +96,8 @@ struct Databases {
   platform::FactSection window_definitions = make_window_definitions();
   platform::FactSection menus = make_menu_definitions();
   platform::FactSection quick_keys = make_quick_key_definitions();
+  // The program's own texts, which the framework shows where it speaks for the program.
+  ProductIdentity identity;
 };
 
 }  // namespace ref

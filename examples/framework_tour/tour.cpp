@@ -55,8 +55,14 @@ ref::Items menu_entries() {
 
 }  // namespace
 
+// The tour's own texts, where the framework speaks for the program.
+constexpr ref::ProductIdentity kTourIdentity{
+    "Framework tour", "Every service of the framework, on this terminal and its speaker", "1.0", "27-Apr-1992",
+    "The framework tour", " Framework tour"};
+
 int run(platform::Platform& platform) {
   ref::Databases databases;
+  databases.identity = kTourIdentity;
   name_definitions_file(databases);
   set_sound(platform, databases);
   add_quick_keys(databases);

@@ -49,16 +49,28 @@ std::vector<std::string> Catalogue::item_names() const {
   return names;
 }
 
-void Catalogue::visit_items(const std::function<void(const ItemView&)>& visit) const {
-  for (const platform::Fact fact : section_.facts(kScale)) visit(ItemView{name_of(fact), fact.fields[1].as_int_list()});
+void Catalogue::visit_items(ItemKind kind, const std::function<void(const ItemView&)>& visit) const {
+  for (const platform::Fact fact : section_.facts(kScale)) visit(ItemView{kind, name_of(fact), {}, fact.fields[1].as_int_list()});
 }
 
-std::vector<ItemView> Catalogue::items() const {
+std::vector<ItemView> Catalogue::items(ItemKind kind) const {
+  std::vector<ItemView> items = items_without_tags(kind);
+  for (ItemView& item : items) item.tag = tag_view(item.name);
+  return items;
+}
+
+std::vector<ItemView> Catalogue::items_without_tags(ItemKind kind) const {
   std::vector<ItemView> items;
   const platform::FactRange scales = section_.facts(kScale);
   items.reserve(scales.size());
-  for (const platform::Fact fact : scales) items.push_back(ItemView{name_of(fact), fact.fields[1].as_int_list()});
+  for (const platform::Fact fact : scales) items.push_back(ItemView{kind, name_of(fact), {}, fact.fields[1].as_int_list()});
   return items;
+}
+
+std::string_view Catalogue::tag_view(std::string_view name) const {
+  first_tag_.update(section_);
+  const std::optional<platform::Fact> tag = first_tag_.find(section_, name);
+  return tag ? tag->fields[1].as_string() : std::string_view();
 }
 
 std::vector<Degrees> Catalogue::item_degrees(std::string_view name) const {

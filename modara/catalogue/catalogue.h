@@ -12,20 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "modara/theory/item_values.h"
 #include "platform/facts/fact_store.h"
 #include "platform/facts/fact_text_index.h"
 
 namespace modara {
 
-using Degrees = platform::IntList;
-// A degree list where it lies, in the store or in a Degrees.
-using DegreeView = std::span<const std::int16_t>;
-
-// One catalogue item as it stands in the store.
-struct ItemView {
-  std::string_view name;
-  DegreeView degrees;
-};
+static_assert(std::is_same_v<Degrees, platform::IntList>, "a stored degree list is the theory's own");
 
 class Catalogue {
  public:
@@ -39,10 +32,17 @@ class Catalogue {
 
   // The Name of every scale fact, in store order, duplicates included.
   std::vector<std::string> item_names() const;
-  // Every scale fact, in store order; valid until the store changes.
-  std::vector<ItemView> items() const;
-  // Calls `visit` with every scale fact in store order, without copying any.
-  void visit_items(const std::function<void(const ItemView&)>& visit) const;
+  // Every scale fact as an item of `kind`, with its tag (empty when it has none), in store
+  // order; valid until the store changes.
+  std::vector<ItemView> items(ItemKind kind) const;
+  // The same without their tags, which a search over a large catalogue does not read for
+  // most items: it asks tag_view for those it shows.
+  std::vector<ItemView> items_without_tags(ItemKind kind) const;
+  // The tag of the first str fact named `name`, where it lies in the store; empty for none.
+  std::string_view tag_view(std::string_view name) const;
+  // Calls `visit` with every scale fact as an item of `kind`, without its tag, in store
+  // order, copying none.
+  void visit_items(ItemKind kind, const std::function<void(const ItemView&)>& visit) const;
   // The degree lists of every scale fact named `name`, in store order.
   std::vector<Degrees> item_degrees(std::string_view name) const;
   // The tag of the first str fact named `name`.

@@ -6,7 +6,8 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "modara/cli/cli_text.h"
+#include "modara/catalogue/utf8_text.h"
+#include "modara/theory/ascii_case.h"
 
 namespace modara {
 
@@ -58,9 +59,9 @@ NameMatch match_name(std::string_view query, const std::vector<std::string>& nam
     const std::string utf8 = utf8_of(name);
     if (utf8 == query) return NameMatch{NameMatch::Outcome::Found, name, {}};
     distinct.push_back(name);
-    folded.push_back(lower_case(utf8));
+    folded.push_back(ascii_lower(utf8));
   }
-  const std::string wanted = lower_case(query);
+  const std::string wanted = ascii_lower(query);
 
   std::vector<std::string> equal;
   std::vector<std::string> starting;

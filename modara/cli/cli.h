@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "modara/catalogue/catalogue_folder.h"
+#include "platform/program_entry.h"
 #include "platform/sound/sound_devices.h"
 
 namespace modara {
 
-inline constexpr int kBadInputExit = 2;
+// Bad input exits as a run-time error does: the program has one failure code.
+inline constexpr int kBadInputExit = platform::kRunTimeErrorExit;
 
 struct CliContext {
   std::ostream& out;

@@ -1,6 +1,7 @@
 #include "modara/cli/cli_args.h"
 
 #include <array>
+#include <charconv>
 
 namespace modara {
 
@@ -19,13 +20,13 @@ constexpr std::array<CommandRow, 5> kCommands = {{
     {Command::Voices, "voices"},
 }};
 
-enum class Option { Data, Json, Ascii, Midi, Voice, Fretboard, Frets, Tuning, Intervals, Quiet, Low, Slow, Help, Version };
+enum class Option { Data, Json, Ascii, Midi, Voice, Fretboard, Frets, Tuning, Intervals, Quiet, Low, Slow, All, Limit, Help, Version };
 
 // How an option takes its value: not at all, always (the next argument or after "="), or
 // only when the next argument is one of its own words (or given after "=").
 enum class Value { None, Required, OptionalWord };
 
-struct OptionRow {
+struct OptionSpec {
   Option option;
   std::string_view name;
   Value value;
@@ -33,7 +34,7 @@ struct OptionRow {
   std::string_view needs;           // what a missing value is called in the error
 };
 
-constexpr std::array<OptionRow, 14> kOptions = {{
+constexpr std::array<OptionSpec, 16> kOptions = {{
     {Option::Data, "--data", Value::Required, {true, true, true, true, false}, "a folder"},
     {Option::Json, "--json", Value::None, {true, true, true, false, false}, ""},
     {Option::Ascii, "--ascii", Value::None, {true, false, false, false, false}, ""},
@@ -46,6 +47,8 @@ constexpr std::array<OptionRow, 14> kOptions = {{
     {Option::Quiet, "-q", Value::None, {false, false, false, true, false}, ""},
     {Option::Low, "-l", Value::None, {true, false, false, true, false}, ""},
     {Option::Slow, "-s", Value::None, {true, false, false, true, false}, ""},
+    {Option::All, "--all", Value::None, {false, true, false, false, false}, ""},
+    {Option::Limit, "--limit", Value::Required, {false, true, false, false, false}, "a number"},
     {Option::Help, "--help", Value::None, {true, true, true, true, true}, ""},
     {Option::Version, "--version", Value::None, {true, true, true, true, true}, ""},
 }};
@@ -60,14 +63,14 @@ bool is_fretboard_word(std::string_view word) {
   return false;
 }
 
-const OptionRow* option_named(std::string_view name) {
-  for (const OptionRow& row : kOptions) {
+const OptionSpec* option_named(std::string_view name) {
+  for (const OptionSpec& row : kOptions) {
     if (row.name == name) return &row;
   }
   return nullptr;
 }
 
-void apply(CliRequest& request, const OptionRow& row, std::string value) {
+void apply(CliRequest& request, const OptionSpec& row, std::string value) {
   switch (row.option) {
     case Option::Data:
       request.data_dir = std::move(value);
@@ -99,8 +102,12 @@ void apply(CliRequest& request, const OptionRow& row, std::string value) {
     case Option::Quiet:
     case Option::Low:
     case Option::Slow:
-      request.tone_options.emplace_back(row.name);
+      break;  // read together once every argument is in
+    case Option::All:
+      request.scale_limit.reset();
       break;
+    case Option::Limit:
+      break;  // its value is checked where it is read
     case Option::Help:
       request.help = true;
       break;
@@ -121,6 +128,8 @@ std::optional<Command> command_named(std::string_view word) {
 
 std::string_view command_word(Command command) { return kCommands[static_cast<std::size_t>(command)].word; }
 
+std::string error_prefix(Command command) { return "modara " + std::string(command_word(command)) + ": "; }
+
 ParsedArgs parse_cli_args(const std::vector<std::string>& args) {
   ParsedArgs parsed;
   if (args.empty() || !command_named(args.front())) {
@@ -129,9 +138,10 @@ ParsedArgs parse_cli_args(const std::vector<std::string>& args) {
   }
   CliRequest request;
   request.command = *command_named(args.front());
-  const std::string prefix = "modara " + args.front() + ": ";
+  const std::string prefix = error_prefix(request.command);
   const auto index = static_cast<std::size_t>(request.command);
 
+  std::vector<std::string> tone_words;
   bool operands_only = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -145,7 +155,7 @@ ParsedArgs parse_cli_args(const std::vector<std::string>& args) {
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const OptionRow* row = option_named(name);
+    const OptionSpec* row = option_named(name);
     if (!row || !row->accepted_by[index] || (equals != std::string::npos && row->value == Value::None)) {
       parsed.error = prefix + "unknown option " + arg + " (modara " + args.front() + " --help lists them)";
       return parsed;
@@ -162,8 +172,21 @@ ParsedArgs parse_cli_args(const std::vector<std::string>& args) {
       parsed.error = prefix + name + " needs " + std::string(row->needs);
       return parsed;
     }
+    if (row->option == Option::Limit) {
+      std::size_t limit = 0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), limit);
+      if (error != std::errc() || end != value.data() + value.size() || limit == 0) {
+        parsed.error = prefix + "--limit needs a whole number above 0, not \"" + value + "\"";
+        return parsed;
+      }
+      request.scale_limit = limit;
+    }
+    if (row->option == Option::Quiet || row->option == Option::Low || row->option == Option::Slow) {
+      tone_words.push_back(name);
+    }
     apply(request, *row, std::move(value));
   }
+  request.tones = tone_options_of(tone_words);
   parsed.request = std::move(request);
   return parsed;
 }

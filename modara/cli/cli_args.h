@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "modara/playback/tone_options.h"
+
 namespace modara {
 
 enum class Command { Show, Find, List, Play, Voices };
@@ -13,6 +15,10 @@ enum class Command { Show, Find, List, Play, Voices };
 // The subcommand a word names, exactly as written.
 std::optional<Command> command_named(std::string_view word);
 std::string_view command_word(Command command);
+// "modara show: ", the start of every error line of a subcommand.
+std::string error_prefix(Command command);
+
+inline constexpr std::size_t kDefaultScaleLimit = 12;
 
 struct CliRequest {
   Command command = Command::Show;
@@ -28,7 +34,9 @@ struct CliRequest {
   std::optional<std::string> frets;       // the frets to draw, as written
   std::optional<std::string> tuning;      // the open strings, as written
   bool intervals = false;                 // mark the fretboard with interval names
-  std::vector<std::string> tone_options;  // "-q", "-l", "-s" as given
+  // find: how many scales to list; nothing for --all.
+  std::optional<std::size_t> scale_limit = kDefaultScaleLimit;
+  ToneOptions tones;                      // -q, -l and -s, each counted
 };
 
 struct ParsedArgs {
@@ -37,8 +45,9 @@ struct ParsedArgs {
 };
 
 // `args` starts with the subcommand's name. Options: --data DIR, --json, --ascii,
-// --midi FILE, --voice NAME, --fretboard [INSTRUMENT], --frets N, --tuning NOTES (each value
-// also written after "="), --intervals, -q, -l, -s, --help and --version,
+// --midi FILE, --voice NAME, --fretboard [INSTRUMENT], --frets N, --tuning NOTES, --limit N
+// (each value also written after "="), --intervals, -q, -l, -s, --all (--limit and --all: the
+// last of the two counts), --help and --version,
 // each accepted only by the subcommands it means something to; "--" makes everything after
 // it an operand.
 ParsedArgs parse_cli_args(const std::vector<std::string>& args);

@@ -42,16 +42,16 @@ struct Answer {
 // Spells the items of one catalogue for the notes the user gave.
 class Speller {
  public:
-  Speller(const std::vector<ItemView>& items, ItemKind kind, const std::vector<SpelledNote>& given)
-      : items_(items),
-        kind_(kind),
+  Speller(const Catalogue& catalogue, const std::vector<ItemView>& items, const std::vector<SpelledNote>& given)
+      : catalogue_(catalogue),
+        items_(items),
         given_(given),
-        intervals_(items.size()),
+        spellings_(items.size()),
         names_(items.size()),
         name_widths_(items.size(), kUnknown) {}
 
   Answer answer(const Found& found, bool inversion) {
-    return Answer{found, root_spelling(found.root, intervals_of(found.item)), inversion};
+    return Answer{found, root_spelling(found.root, spelling_of(found.item)), inversion};
   }
 
   // "C Major / E", with the bass as the user wrote it.
@@ -89,8 +89,9 @@ class Speller {
 
   // The answer's notes, each followed by `separator` but the last.
   void append_notes(std::string& out, const Answer& answer, std::string_view separator) {
+    spelling_of(answer.found.item).intervals(answer.root, scratch_);
     bool first = true;
-    for (const std::optional<Interval>& interval : intervals_of(answer.found.item)) {
+    for (const std::optional<Interval>& interval : scratch_) {
       if (!interval) continue;  // a rest
       if (!first) out += separator;
       append_note_text(out, note_above(answer.root, *interval));
@@ -99,16 +100,23 @@ class Speller {
   }
 
  private:
-  // The item's intervals, worked out the first time the item is answered.
-  const std::vector<std::optional<Interval>>& intervals_of(std::size_t item) {
-    if (!intervals_[item]) intervals_[item] = intervals_in_context(items_[item].degrees, kind_);
-    return *intervals_[item];
+  // How the item spells, worked out the first time the item is answered: with its tag,
+  // which states alterations too.
+  const ItemSpelling& spelling_of(std::size_t item) {
+    if (!spellings_[item]) {
+      ItemView view = items_[item];
+      view.tag = catalogue_.tag_view(view.name);
+      spellings_[item].emplace(view);
+    }
+    return *spellings_[item];
   }
 
-  // The spelling that writes the most of the notes as the user wrote them, else the
-  // plainest: one of the key's own names, or the user's name for the root if it is another.
-  SpelledNote root_spelling(int pitch, const std::vector<std::optional<Interval>>& intervals) const {
-    // Few enough to stay off the heap: a search spells every answer.
+  // The spelling that writes no triple accidental and the most of the notes as the user
+  // wrote them, the root counting twice (so a root keeps the user's spelling unless another
+  // writes more of the notes as given: Eb Diminished 7th, but F# Diminished 7th / Eb for
+  // Eb Gb A C), else the plainest: one of the key's own names or the user's.
+  SpelledNote root_spelling(int pitch, const ItemSpelling& spelling) {
+    // Few enough to stay off the heap: a search spells every answer shown.
     std::array<SpelledNote, kMostCandidates> candidates{};
     std::size_t count = 0;
     auto add = [&](SpelledNote note) {
@@ -123,10 +131,13 @@ class Speller {
     }
     if (count == 1) return candidates.front();
     SpelledNote best = candidates.front();
-    std::tuple<int, int, int> best_rank{std::numeric_limits<int>::max(), 0, 0};
+    std::tuple<bool, int, int, int> best_rank{true, 0, std::numeric_limits<int>::max(), 0};
     for (std::size_t c = 0; c < count; ++c) {
-      const std::pair<int, int> plain = plainness(intervals, candidates[c]);
-      const std::tuple<int, int, int> rank{-agreeing(intervals, candidates[c]), plain.first, plain.second};
+      spelling.intervals(candidates[c], scratch_);
+      const std::pair<int, int> plain = plainness(scratch_, candidates[c]);
+      const bool root_as_given = std::find(given_.begin(), given_.end(), candidates[c]) != given_.end();
+      const std::tuple<bool, int, int, int> rank{triple(candidates[c]), -agreeing(candidates[c]) - (root_as_given ? 1 : 0),
+                                                 plain.first, plain.second};
       if (rank < best_rank) {
         best_rank = rank;
         best = candidates[c];
@@ -135,10 +146,18 @@ class Speller {
     return best;
   }
 
-  // How many of the given notes this root writes as they were given.
-  int agreeing(const std::vector<std::optional<Interval>>& intervals, SpelledNote root) const {
+  // Whether the notes of scratch_ above `root` need a triple accidental.
+  bool triple(SpelledNote root) const {
+    for (const std::optional<Interval>& interval : scratch_) {
+      if (interval && accidental_count(note_above(root, *interval)) > 2) return true;
+    }
+    return false;
+  }
+
+  // How many of the given notes the intervals of scratch_ above `root` write as given.
+  int agreeing(SpelledNote root) const {
     std::uint32_t agreed = 0;
-    for (const std::optional<Interval>& interval : intervals) {
+    for (const std::optional<Interval>& interval : scratch_) {
       if (!interval) continue;
       const SpelledNote note = note_above(root, *interval);
       for (std::size_t g = 0; g < given_.size(); ++g) {
@@ -148,13 +167,14 @@ class Speller {
     return std::popcount(agreed);
   }
 
+  const Catalogue& catalogue_;
   const std::vector<ItemView>& items_;
-  ItemKind kind_;
   const std::vector<SpelledNote>& given_;
   static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-  std::vector<std::optional<std::vector<std::optional<Interval>>>> intervals_;
+  std::vector<std::optional<ItemSpelling>> spellings_;
   std::vector<std::string> names_;
   std::vector<std::size_t> name_widths_;
+  Intervals scratch_;
 };
 
 void append_number(std::string& out, int number) {
@@ -217,11 +237,11 @@ std::string answers_json(Speller& speller, const std::vector<Answer>& answers, s
 
 int run_find(const CliRequest& request, CliContext& context) {
   if (request.operands.size() < 2) {
-    context.err << "modara find: give two or more notes, such as: modara find C E G\n";
+    context.err << error_prefix(Command::Find) << "give two or more notes, such as: modara find C E G\n";
     return kBadInputExit;
   }
   if (request.operands.size() > kMostGivenNotes) {
-    context.err << "modara find: give at most " << kMostGivenNotes << " notes\n";
+    context.err << error_prefix(Command::Find) << "give at most " << kMostGivenNotes << " notes\n";
     return kBadInputExit;
   }
   std::vector<SpelledNote> given;
@@ -230,8 +250,8 @@ int run_find(const CliRequest& request, CliContext& context) {
   for (const std::string& operand : request.operands) {
     const std::optional<SpelledNote> note = parse_note(operand);
     if (!note) {
-      context.err << "modara find: \"" << platform::controls_escaped(operand)
-                  << "\" is not a note name (a letter A to G, then up to two # or b: C, F#, Bb)\n";
+      context.err << error_prefix(Command::Find) << "\"" << platform::controls_escaped(operand)
+                  << "\" is not a note name (a letter A to G, then up to two # or b, or x for ##: C, F#, Bb, Fx)\n";
       return kBadInputExit;
     }
     given.push_back(*note);
@@ -255,26 +275,28 @@ int run_find(const CliRequest& request, CliContext& context) {
   }
   chords_loaded.get();
   if (scales_failed) std::rethrow_exception(scales_failed);
-  const std::vector<ItemView> chord_items = chords.items();
-  const std::vector<ItemView> scale_items = scales.items();
+  const std::vector<ItemView> chord_items = chords.items_without_tags(ItemKind::Chord);
+  const std::vector<ItemView> scale_items = scales.items_without_tags(ItemKind::Scale);
 
-  Speller chord_speller(chord_items, ItemKind::Chord, given);
+  Speller chord_speller(chords, chord_items, given);
   std::vector<Answer> chord_answers;
   for (const Found& found : chords_of(chord_items, notes, bass)) {
     chord_answers.push_back(chord_speller.answer(found, found.root != bass));
   }
-  Speller scale_speller(scale_items, ItemKind::Scale, given);
+  Speller scale_speller(scales, scale_items, given);
   std::vector<Answer> scale_answers;
-  for (const Found& found : scales_holding(scale_items, notes, bass)) {
-    scale_answers.push_back(scale_speller.answer(found, false));
-  }
+  const std::vector<Found> found_scales = scales_holding(scale_items, notes, bass);
+  const std::size_t shown = std::min(found_scales.size(), request.scale_limit.value_or(found_scales.size()));
+  for (std::size_t i = 0; i < shown; ++i) scale_answers.push_back(scale_speller.answer(found_scales[i], false));
+  const std::size_t more = found_scales.size() - shown;
 
   std::string text;
   if (request.json) {
     JsonObject json;
     json.add_strings("notes", given_text)
         .add_json("chords", answers_json(chord_speller, chord_answers, "chord", given, false))
-        .add_json("scales", answers_json(scale_speller, scale_answers, "scale", given, true));
+        .add_json("scales", answers_json(scale_speller, scale_answers, "scale", given, true))
+        .add_int("more_scales", static_cast<int>(more));
     text = json.str() + '\n';
   } else {
     const Style style(context.colour);
@@ -284,6 +306,9 @@ int run_find(const CliRequest& request, CliContext& context) {
     append_lines(text, chord_speller, chord_answers, false, style);
     text += style.heading("Scales that hold " + asked + ", fewest other notes first:") + '\n';
     append_lines(text, scale_speller, scale_answers, true, style);
+    if (more > 0) {
+      text += std::string(kIndent, ' ') + "... and " + std::to_string(more) + " more (--all lists every one, --limit N the first N)\n";
+    }
   }
   context.out << text << std::flush;
   return 0;

@@ -4,7 +4,7 @@
 #include "modara/cli/cli_devices.h"
 #include "modara/cli/cli_text.h"
 #include "modara/playback/midi_recorder.h"
-#include "modara/catalogue/name_match.h"
+#include "modara/catalogue/item_lookup.h"
 #include "modara/theory/notes.h"
 #include "modara/playback/performance.h"
 #include "platform/io/escaped.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t kNamesInMessage = 8;
 
-std::string prefix(const CliRequest& request) { return "modara " + std::string(command_word(request.command)) + ": "; }
+std::string prefix(const CliRequest& request) { return error_prefix(request.command); }
 
 std::string all_key_spellings() {
   std::string text;
@@ -49,14 +49,14 @@ void report_match(const CliRequest& request, ItemKind kind, const std::string& q
 
 // The heading of the one key shown, else the item's name and kind.
 std::string midi_track_name(const ChosenItem& item) {
-  if (item.keys.size() == 1) return utf8_of(item.keys.front().heading);
+  if (item.keys.size() == 1) return heading_of(item, item.keys.front());
   return utf8_of(item.name) + " " + std::string(kind_word(item.kind)) + " in every key";
 }
 
 }  // namespace
 
 std::string catalogue_path(const CliRequest& request, ItemKind kind) {
-  return catalogue_file_in(request.data_dir, kind_option(kind).catalogue_file);
+  return catalogue_file_in(request.data_dir, catalogue_file(kind));
 }
 
 std::optional<ItemKind> kind_operand(const CliRequest& request, const std::string& word, std::ostream& err) {
@@ -85,39 +85,51 @@ std::optional<ChosenItem> choose_item(const CliRequest& request, std::ostream& e
 
   Catalogue catalogue;
   catalogue.load(catalogue_path(request, *kind));
-  const NameMatch match = match_name(operands[1], catalogue.item_names());
+  const ItemLookup lookup = look_up_item(operands[1], *kind, catalogue);
+  const NameMatch& match = lookup.match;
   if (match.outcome != NameMatch::Outcome::Found) {
     report_match(request, *kind, operands[1], match, err);
     return std::nullopt;
   }
-  ChosenItem item{*kind, match.name, catalogue.item_degrees(match.name).front(), {}};
-  for (const KeyChoice& choice : chosen_keys(key)) {
-    item.keys.push_back(item_in_key(item.kind, item.name, item.degrees, choice));
+  if (lookup.key) {
+    if (key && key->key != lookup.key->key) {
+      err << prefix(request) << '"' << operands[1] << "\" is in the key of " << lookup.symbol_root
+          << "; leave out the key \"" << operands[2] << "\" or give " << lookup.symbol_root << "\n";
+      return std::nullopt;
+    }
+    key = lookup.key;
   }
+  ChosenItem item{*kind, match.name, catalogue.item_tag(match.name).value_or(""),
+                  catalogue.item_degrees(match.name).front(), {}};
+  const ItemView view{item.kind, item.name, item.tag, item.degrees};
+  for (const KeyChoice& choice : chosen_keys(key)) item.keys.push_back(item_in_key(view, choice));
   return item;
 }
 
-void perform_keys(platform::Platform& platform, const ChosenItem& item, bool gaps,
+std::string heading_of(const ChosenItem& item, const ItemInKey& shown) {
+  return utf8_of(bare_item_heading(item.kind, item.name, shown.key_name));
+}
+
+void perform_keys(platform::Platform& platform, const ChosenItem& item, ToneOptions tones,
                   const PerformanceListener& listener) {
+  const bool gaps = !tones.quiet;
   for (std::size_t k = 0; k < item.keys.size(); ++k) {
     if (k > 0 && gaps) platform.pause(kNoteLength);
     listener.key_begins(k);
-    perform(platform, item.degrees, item.keys[k].key, [&](std::size_t i) { listener.note_begins(k, i); });
+    perform(platform, item.degrees, item.keys[k].key, tones, [&](std::size_t i) { listener.note_begins(k, i); });
   }
 }
 
 void write_requested_midi(const CliRequest& request, const ChosenItem& item) {
   if (!request.midi) return;
   // The file holds the notes whether or not they are heard.
-  std::vector<std::string> options;
-  for (const std::string& option : request.tone_options) {
-    if (option != "-q") options.push_back(option);
-  }
+  ToneOptions tones = request.tones;
+  tones.quiet = false;
   const std::vector<MidiNote> notes = record_notes([&](platform::Speaker& speaker, platform::Clock& clock) {
     NoDisplay display;
     NoKeyboard keyboard;
-    platform::Platform platform(platform::Devices{display, keyboard, speaker, clock}, options);
-    perform_keys(platform, item, true);
+    platform::Platform platform(platform::Devices{display, keyboard, speaker, clock});
+    perform_keys(platform, item, tones);
   });
   write_midi_file(*request.midi, MidiTrackInfo{midi_track_name(item), std::nullopt}, notes);
 }

@@ -12,6 +12,7 @@
 #include "modara/theory/item_in_key.h"
 #include "modara/catalogue/item_kind.h"
 #include "platform/sound/midi_file.h"
+#include "modara/playback/tone_options.h"
 
 namespace platform {
 class Platform;
@@ -27,6 +28,7 @@ std::optional<ItemKind> kind_operand(const CliRequest& request, const std::strin
 struct ChosenItem {
   ItemKind kind;
   std::string name;  // as the catalogue has it
+  std::string tag;   // empty when it has none
   Degrees degrees;   // its first degree list, the one the program plays
   std::vector<ItemInKey> keys;
 };
@@ -35,6 +37,10 @@ struct ChosenItem {
 // writing what is wrong to `err`.
 std::optional<ChosenItem> choose_item(const CliRequest& request, std::ostream& err);
 
+// The heading of the item in one of its keys as the full-screen program writes it, without
+// the blanks around it, in UTF-8.
+std::string heading_of(const ChosenItem& item, const ItemInKey& shown);
+
 // What a performance tells its listener: a key begins (its index), a note is about to sound
 // (the key's index and the degree's).
 struct PerformanceListener {
@@ -42,9 +48,9 @@ struct PerformanceListener {
   std::function<void(std::size_t, std::size_t)> note_begins = [](std::size_t, std::size_t) {};
 };
 
-// Plays the item in each of its keys one after another, with a note's length of silence
-// between keys when `gaps`.
-void perform_keys(platform::Platform& platform, const ChosenItem& item, bool gaps,
+// Plays the item in each of its keys one after another with `tones`, with a note's length
+// of silence between keys unless quiet.
+void perform_keys(platform::Platform& platform, const ChosenItem& item, ToneOptions tones,
                   const PerformanceListener& listener = {});
 // The request's MIDI file, if it asks for one: the item's notes as `play` sounds them
 // with the request's -l and -s (never silenced by -q).

@@ -12,7 +12,7 @@ namespace modara {
 
 int run_list(const CliRequest& request, CliContext& context) {
   if (request.operands.size() != 1) {
-    context.err << "modara list: expected one KIND (" << kind_words() << ")\n";
+    context.err << error_prefix(Command::List) << "expected one KIND (" << kind_words() << ")\n";
     return kBadInputExit;
   }
   const std::optional<ItemKind> kind = kind_operand(request, request.operands[0], context.err);
@@ -22,8 +22,8 @@ int run_list(const CliRequest& request, CliContext& context) {
 
   // Every byte of a catalogue name is one character on the screen.
   std::size_t width = 0;
-  catalogue.visit_items([&width](const ItemView& item) { width = std::max(width, item.name.size()); });
-  catalogue.visit_items([&](const ItemView& item) {
+  catalogue.visit_items(*kind, [&width](const ItemView& item) { width = std::max(width, item.name.size()); });
+  catalogue.visit_items(*kind, [&](const ItemView& item) {
     const std::string name = utf8_of(item.name);
     const std::optional<std::string> tag = catalogue.item_tag(item.name);
     if (request.json) {

@@ -21,8 +21,7 @@ int run_play(const CliRequest& request, CliContext& context) {
   }
   const std::optional<ChosenItem> item = choose_item(request, context.err);
   if (!item) return kBadInputExit;
-  const bool quiet =
-      std::find(request.tone_options.begin(), request.tone_options.end(), "-q") != request.tone_options.end();
+  const bool quiet = request.tones.quiet;
   // The voice is loaded before anything plays, so its SoundFont never delays the first note;
   // a quiet run needs none.
   std::unique_ptr<platform::VoiceSynth> voice;
@@ -40,16 +39,15 @@ int run_play(const CliRequest& request, CliContext& context) {
   platform::SoundDevices sound = context.open_sound(std::move(voice));
   NoDisplay display;
   NoKeyboard keyboard;
-  // Only the tone options reach the tone path, so a name holding "-q" silences nothing.
-  platform::Platform platform(platform::Devices{display, keyboard, *sound.speaker, *sound.clock}, request.tone_options);
+  platform::Platform platform(platform::Devices{display, keyboard, *sound.speaker, *sound.clock});
   PerformanceListener listener;
   listener.key_begins = [&](std::size_t k) {
-    context.out << (k > 0 ? "\n" : "") << style.heading(utf8_of(item->keys[k].heading)) << '\n' << std::flush;
+    context.out << (k > 0 ? "\n" : "") << style.heading(heading_of(*item, item->keys[k])) << '\n' << std::flush;
   };
   listener.note_begins = [&](std::size_t k, std::size_t i) {
     context.out << (i > 0 ? " " : "") << item->keys[k].cells[i].note.value_or("-") << std::flush;
   };
-  perform_keys(platform, *item, !quiet, listener);
+  perform_keys(platform, *item, request.tones, listener);
   if (!item->keys.empty()) context.out << '\n';
   context.out << std::flush;
   return 0;

@@ -70,7 +70,12 @@ std::string note_rows(const ItemInKey& shown) {
 
 std::string as_text(const ChosenItem& item, const ItemInKey& shown, const CliRequest& request,
                     const std::optional<FretboardRequest>& fretboard, const Style& style) {
-  std::string text = style.heading(utf8_of(shown.heading)) + '\n' + note_rows(shown);
+  std::string text = style.heading(heading_of(item, shown)) + '\n';
+  if (shown.instead_of) {
+    text += std::string(kIndent, ' ') + "spelled from " + note_text(shown.root) + ": " + note_text(*shown.instead_of) +
+            " would need triple accidentals or more double ones\n";
+  }
+  text += note_rows(shown);
   if (shown.stopped_at) {
     text += std::string(kIndent, ' ') + "stops at degree " + std::to_string(*shown.stopped_at) +
             ": it has no note in this key\n";
@@ -100,12 +105,14 @@ std::string as_json(const ChosenItem& item, const ItemInKey& shown, const CliReq
       .add_string("name", utf8_of(item.name))
       .add_string("key", shown.key_name)
       .add_string("root", note_text(shown.root))
-      .add_string("heading", utf8_of(shown.heading))
+      .add_string("heading", heading_of(item, shown))
       .add_strings("notes", notes)
       .add_strings("intervals", intervals)
       .add_ints("degrees", degrees)
       .add_json("stopped_at", shown.stopped_at ? std::to_string(*shown.stopped_at) : "null");
   if (pictured(item.kind)) json.add_strings("keyboard", picture(shown, request.ascii ? ascii_glyphs() : box_glyphs()));
+  // The key asked for, when the item is spelled from its twin instead.
+  json.add_json("asked_root", shown.instead_of ? json_string(note_text(*shown.instead_of)) : "null");
   if (fretboard) json.add_json("fretboard", fretboard_json(shown, *fretboard));
   return json.str();
 }

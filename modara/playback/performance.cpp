@@ -4,18 +4,13 @@
 
 namespace modara {
 
-void perform(platform::Platform& platform, const Degrees& degrees, int key,
+void perform(platform::Platform& platform, DegreeView degrees, int key, ToneOptions options,
              const std::function<void(std::size_t index)>& before_each) {
-  for (std::size_t i = 0; i < degrees.size(); ++i) {
-    const int degree = degrees[i];
-    int hz = kInaudibleHz;
-    if (degree != 0) {
-      const std::optional<Note> note = transpose(degree, key);
-      if (!note) return;
-      hz = note->hz;
-    }
+  const std::size_t sounding = degrees_with_notes(degrees, key);
+  for (std::size_t i = 0; i < sounding; ++i) {
+    const int hz = degrees[i] == 0 ? kInaudibleHz : transpose(degrees[i], key)->hz;
     before_each(i);
-    play_tone(platform, kNoteLength, hz);
+    play_tone(platform, kNoteLength, hz, options);
   }
 }
 

@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <functional>
 
-#include "modara/catalogue/catalogue.h"
+#include "modara/playback/tone_options.h"
+#include "modara/theory/item_values.h"
 
 namespace platform {
 class Platform;
@@ -12,10 +13,10 @@ class Platform;
 
 namespace modara {
 
-// Plays `degrees` in `key` through play_tone: a rest as a silent note of the usual length,
-// any other degree as its note. Stops at the first degree that has no note in `key`.
-// `before_each` is called with the index of each degree just before it sounds.
-void perform(platform::Platform& platform, const Degrees& degrees, int key,
+// Plays `degrees` in `key` through play_tone with `options`: a rest as a silent note of the
+// usual length, any other degree as its note, up to the first degree that has no note in
+// `key`. `before_each` is called with the index of each degree just before it sounds.
+void perform(platform::Platform& platform, DegreeView degrees, int key, ToneOptions options,
              const std::function<void(std::size_t index)>& before_each);
 
 }  // namespace modara

@@ -46,12 +46,13 @@ constexpr std::array<std::string_view, 6> kCommonScales = {"Major", "Natural Min
 constexpr std::size_t kMoreTypes = 24;
 constexpr std::size_t kFewTypes = 4;
 
-std::vector<QuizType> catalogue_types(const Catalogue& catalogue) {
+std::vector<QuizType> catalogue_types(const Catalogue& catalogue, ItemKind kind) {
   std::vector<QuizType> types;
-  for (const ItemView& item : catalogue.items()) {
+  for (const ItemView& item : catalogue.items(kind)) {
     // A name given twice is one type: the first degree list, the one the program plays.
     if (std::any_of(types.begin(), types.end(), [&](const QuizType& t) { return t.name == item.name; })) continue;
-    types.push_back(QuizType{std::string(item.name), Degrees(item.degrees.begin(), item.degrees.end())});
+    types.push_back(QuizType{std::string(item.name), Degrees(item.degrees.begin(), item.degrees.end()),
+                             std::string(item.tag)});
   }
   return types;
 }
@@ -90,7 +91,8 @@ std::vector<QuizType> quiz_types(QuizKind kind, int level, const Catalogue& cata
     }
     return types;
   }
-  const std::vector<QuizType> all = catalogue_types(catalogue);
+  const std::vector<QuizType> all =
+      catalogue_types(catalogue, kind == QuizKind::Scales ? ItemKind::Scale : ItemKind::Chord);
   if (level >= kLevelCount) return all;
   std::vector<QuizType> types = kind == QuizKind::Chords ? common_of(all, kCommonChords) : common_of(all, kCommonScales);
   if (level == 1) return types;

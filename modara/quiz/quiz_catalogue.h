@@ -26,6 +26,7 @@ std::string_view level_title(int level);
 struct QuizType {
   std::string name;
   Degrees degrees;
+  std::string tag;  // the catalogue's tag, which may state an alteration; empty for none
 };
 
 // The types of `kind` at `level` (1 to kLevelCount): for intervals from the degree table, for

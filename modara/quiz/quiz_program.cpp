@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "modara/catalogue/item_kind.h"
 #include "modara/catalogue/name_match.h"
 #include "modara/playback/performance.h"
 #include "modara/quiz/quiz_catalogue.h"
@@ -92,6 +93,11 @@ std::string catalogue_file(const QuizSettings& settings, QuizKind kind) {
 }
 
 ItemKind item_kind_of(QuizKind kind) { return kind == QuizKind::Scales ? ItemKind::Scale : ItemKind::Chord; }
+
+// The question's type as the theory spells it.
+ItemView item_of(const Round& round, const Question& question) {
+  return ItemView{item_kind_of(round.kind), question.type->name, question.type->tag, question.type->degrees};
+}
 
 ref::Longmenu QuizScreen::menu(ref::Items items, std::string title, int col) {
   return ref::Longmenu(platform_, ref::MenuDefinitions{databases_.general, databases_.menus}, nullptr,
@@ -187,8 +193,7 @@ void QuizScreen::show_question(const Round& round, const Question& question) {
   std::string text = "\n Question " + std::to_string(score_.asked + 1) + ": " + std::string(kind_title(round.kind)) +
                      ", " + std::string(level_title(round.level)) + "\n\n Which " + what + " is it?\n";
   if (settings_.quiet()) {
-    const ItemInKey shown = item_in_key(item_kind_of(round.kind), question.type->name, question.type->degrees,
-                                        KeyChoice{question.key, std::nullopt});
+    const ItemInKey shown = item_in_key(item_of(round, question), KeyChoice{question.key, std::nullopt});
     text += "\n Notes:";
     for (const NoteCell& cell : shown.cells) text += " " + cell.note.value_or("-");
     text += "\n";
@@ -197,7 +202,8 @@ void QuizScreen::show_question(const Round& round, const Question& question) {
 }
 
 void QuizScreen::play(const Question& question) {
-  perform(platform_, question.type->degrees, question.key, [](std::size_t) {});
+  perform(platform_, question.type->degrees, question.key, tone_options_of(settings_.tone_options),
+          [](std::size_t) {});
 }
 
 std::optional<std::string> QuizScreen::answer_of(const Round& round, const Question& question, bool& ended) {
@@ -278,8 +284,7 @@ void QuizScreen::record(const Round& round, const Question& question, const std:
 }
 
 bool QuizScreen::show_result(const Round& round, const Question& question, const std::string& answered) {
-  const ItemInKey shown = item_in_key(item_kind_of(round.kind), question.type->name, question.type->degrees,
-                                      KeyChoice{question.key, std::nullopt});
+  const ItemInKey shown = item_in_key(item_of(round, question), KeyChoice{question.key, std::nullopt});
   const bool right = answered == question.type->name;
   std::string notes, intervals;
   for (const NoteCell& cell : shown.cells) {
@@ -290,7 +295,7 @@ bool QuizScreen::show_result(const Round& round, const Question& question, const
   }
   const std::string it_was = round.kind == QuizKind::Intervals
                                  ? question.type->name + " above " + note_text(shown.root)
-                                 : shown.heading;
+                                 : bare_item_heading(item_kind_of(round.kind), question.type->name, shown.key_name);
   std::string text = "\n It was: " + it_was + "\n\n notes      " + notes + "\n intervals  " + intervals + "\n";
   if (!right) text += "\n You answered: " + answered + "\n";
   if (!ref::message_box(platform_, databases_, ref::Message{right ? " Right " : " Wrong ", text})) return false;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "modara/product_identity.h"
 #include "modara/screen/item_tag.h"
 #include "modara/screen/run_option.h"
 #include "modara/screen/screen_layout.h"
@@ -40,7 +41,7 @@ ref::Longmenu Application::menu(int col, int max_rows, ref::Items items, std::st
 int Application::run() {
   platform::WindowLayer& windows = platform_.windows();
 
-  ref::product_box(platform_);
+  ref::product_box(platform_, kModaraIdentity);
   windows.open(platform::WindowParams{ref::window::kBackground, ref::attr::kBackground, ref::attr::kBackgroundFrame,
                                       " Modara ", 0, 0, 24, 80, true, platform::kCentredTitle,
                                       platform::kDoubleBorder});

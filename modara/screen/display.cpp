@@ -30,16 +30,13 @@ struct Entry {
 };
 
 std::vector<Entry> entries_of(const Degrees& degrees, int key) {
+  const std::size_t with_notes = degrees_with_notes(degrees, key);
   std::vector<Entry> entries;
-  for (int degree : degrees) {
-    if (degree == 0) {
-      entries.push_back({degree, kRest});
-      continue;
-    }
-    const std::optional<Note> note = transpose(degree, key);
-    entries.push_back({degree, note ? std::optional<std::string_view>(note->name) : std::nullopt});
-    if (!note) break;
+  for (std::size_t i = 0; i < with_notes; ++i) {
+    const int degree = degrees[i];
+    entries.push_back({degree, degree == 0 ? kRest : transpose(degree, key)->name});
   }
+  if (with_notes < degrees.size()) entries.push_back({degrees[with_notes], std::nullopt});
   return entries;
 }
 
@@ -154,11 +151,6 @@ void draw_page(platform::Platform& platform, const std::vector<Entry>& entries, 
   }
 }
 
-// With "-q" no time passes while the notes play: the first page stays in view.
-bool notes_take_no_time(const platform::Platform& platform) {
-  return platform.command_tail().find("-q") != std::string::npos;
-}
-
 void show_long_item(platform::Platform& platform, const std::vector<Entry>& entries, const Degrees& played,
                     int key) {
   platform::WindowLayer& windows = platform.windows();
@@ -166,8 +158,10 @@ void show_long_item(platform::Platform& platform, const std::vector<Entry>& entr
   const Pages pages(entries, window, windows.screen_size().cols);
   draw_page(platform, entries, pages, 0);
   platform.pause(kNoteLength);
-  const bool first_page_only = notes_take_no_time(platform);
-  perform(platform, played, key, [&](std::size_t i) {
+  const ToneOptions tones = first_tone_option(platform.command_tail());
+  // Quiet, no time passes while the notes play: the first page stays in view.
+  const bool first_page_only = tones.quiet;
+  perform(platform, played, key, tones, [&](std::size_t i) {
     const std::size_t page = pages.page_of(i);
     if (page != 0 && first_page_only) return;
     if (page != 0 && i == pages.first(page)) draw_page(platform, entries, pages, page);
@@ -213,7 +207,7 @@ void write_notes(platform::Platform& platform, const Degrees& degrees, int key) 
 
 void play_notes(platform::Platform& platform, const Degrees& degrees, int key) {
   // The sign goes up before the tone starts, so it shows as the note begins.
-  perform(platform, degrees, key,
+  perform(platform, degrees, key, first_tone_option(platform.command_tail()),
           [&](std::size_t i) { write_cell(platform, degrees[i] == 0 ? kRest : kSign); });
 }
 

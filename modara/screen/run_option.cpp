@@ -2,6 +2,7 @@
 
 #include "modara/catalogue/catalogue_folder.h"
 #include "modara/screen/application.h"
+#include "modara/catalogue/item_kind.h"
 #include "modara/screen/display.h"
 #include "modara/theory/notes.h"
 #include "modara/screen/option_table.h"
@@ -24,7 +25,7 @@ void display(Application& app, const OptionRow& row, const std::string& item, in
   windows.clear();
   windows.shift(ref::window::kResults);
 
-  const std::string title = option_heading(row, item, key_names()[static_cast<std::size_t>(key - 1)]);
+  const std::string title = item_heading(row.kind, item, key_names()[static_cast<std::size_t>(key - 1)]);
   platform.write_format_to(platform::kBatchChannel, "\n\n%s\n", {title});
   platform.write_to(platform::kBatchChannel, kSeparator);
 
@@ -37,7 +38,7 @@ void display(Application& app, const OptionRow& row, const std::string& item, in
 void run_option(Application& app, int choice) {
   platform::Platform& platform = app.platform();
   const OptionRow& row = option_row(choice);
-  app.catalogue().load(catalogue_file_in(app.catalogue_folder(), row.catalogue_file));
+  app.catalogue().load(catalogue_file_in(app.catalogue_folder(), catalogue_file(row.kind)));
   platform.channels().open_write(platform::kBatchChannel, std::string(row.print_file));
   const ref::Items names = app.catalogue().item_names();
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
 #include "modara/theory/intervals.h"
 #include "modara/theory/spelled_note.h"
@@ -19,17 +18,24 @@ PitchSet transposed(PitchSet set, int root) {
 }
 
 // Every item and key for which `fits` holds, in catalogue order and keys upward from the bass.
-template <typename Fits>
-std::vector<Found> search(const std::vector<ItemView>& items, PitchSet notes, int bass, Fits fits) {
+template <typename Fits, typename Commonness>
+std::vector<Found> search(const std::vector<ItemView>& items, PitchSet notes, int bass, Fits fits,
+                          Commonness commonness) {
   std::vector<Found> found;
+  found.reserve(items.size());
   const int wanted = pitch_count(notes);
   for (std::size_t i = 0; i < items.size(); ++i) {
     const std::optional<PitchSet> shape = item_pitches(items[i].degrees);
     if (!shape) continue;
+    // Only a set of as many notes as the item's can be the item in some key.
+    if (pitch_count(*shape) < wanted) continue;
+    int common = -1;
     for (int step = 0; step < kOctaveSemitones; ++step) {
       const int root = (bass + step) % kOctaveSemitones;
       const PitchSet set = transposed(*shape, root);
-      if (fits(set)) found.push_back(Found{i, root, pitch_count(set) - wanted});
+      if (!fits(set)) continue;
+      if (common < 0) common = commonness(*shape);
+      found.push_back(Found{i, root, pitch_count(set) - wanted, common});
     }
   }
   return found;
@@ -49,23 +55,29 @@ std::optional<PitchSet> item_pitches(DegreeView degrees) {
   return set;
 }
 
-int pitch_count(PitchSet set) { return std::popcount(static_cast<unsigned>(set)); }
+int pitch_count(PitchSet set) {
+  // By nibbles: without a population-count instruction, std::popcount is a library call,
+  // and a search counts every set it tries.
+  constexpr std::array<int, 16> kBits = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+  return kBits[set & 0xFU] + kBits[(set >> 4) & 0xFU] + kBits[(set >> 8) & 0xFU] + kBits[(set >> 12) & 0xFU];
+}
 
 std::vector<Found> chords_of(const std::vector<ItemView>& items, PitchSet notes, int bass) {
-  std::vector<Found> found = search(items, notes, bass, [notes](PitchSet set) { return set == notes; });
-  std::stable_partition(found.begin(), found.end(), [bass](const Found& f) { return f.root == bass; });
+  std::vector<Found> found =
+      search(items, notes, bass, [notes](PitchSet set) { return set == notes; }, chord_commonness);
+  std::stable_sort(found.begin(), found.end(), [bass](const Found& a, const Found& b) {
+    return std::pair(a.commonness, a.root != bass) < std::pair(b.commonness, b.root != bass);
+  });
   return found;
 }
 
 std::vector<Found> scales_holding(const std::vector<ItemView>& items, PitchSet notes, int bass) {
-  const std::vector<Found> found = search(items, notes, bass, [notes](PitchSet set) { return (set & notes) == notes; });
-  // A stable sort by the extra notes, of which there are at most eleven: by counting.
-  std::array<std::size_t, kOctaveSemitones + 1> starts{};
-  for (const Found& f : found) ++starts[static_cast<std::size_t>(f.extra) + 1];
-  for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-  std::vector<Found> sorted(found.size());
-  for (const Found& f : found) sorted[starts[static_cast<std::size_t>(f.extra)]++] = f;
-  return sorted;
+  std::vector<Found> found = search(
+      items, notes, bass, [notes](PitchSet set) { return (set & notes) == notes; }, scale_commonness);
+  std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return std::pair(a.extra, a.commonness) < std::pair(b.extra, b.commonness);
+  });
+  return found;
 }
 
 }  // namespace modara

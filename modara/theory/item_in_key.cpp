@@ -4,34 +4,25 @@
 
 namespace modara {
 
-namespace {
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
-
-ItemInKey item_in_key(ItemKind kind, const std::string& name, const Degrees& degrees, const KeyChoice& choice) {
-  const std::vector<std::optional<Interval>> intervals = intervals_in_context(degrees, kind);
+ItemInKey item_in_key(const ItemView& item, const KeyChoice& choice) {
+  const DegreeView degrees = item.degrees;
+  const ItemSpelling spelling(item);
+  const RootChoice root = choose_root(spelling, choice);
   ItemInKey shown;
   shown.key = choice.key;
-  shown.root = root_for(choice, intervals);
+  shown.root = root.root;
+  shown.instead_of = root.instead_of;
+  const Intervals intervals = spelling.intervals(shown.root);
   shown.key_name = key_names()[static_cast<std::size_t>(choice.key - 1)];
-  shown.heading = trimmed(option_heading(kind_option(kind), name, shown.key_name));
   const std::vector<std::optional<SpelledNote>> notes = spell(intervals, shown.root);
 
-  for (std::size_t i = 0; i < degrees.size(); ++i) {
+  const std::size_t with_notes = degrees_with_notes(degrees, choice.key);
+  if (with_notes < degrees.size()) shown.stopped_at = degrees[with_notes];
+  for (std::size_t i = 0; i < with_notes; ++i) {
     NoteCell cell;
     cell.degree = degrees[i];
     if (cell.degree != 0) {
       const std::optional<Note> note = transpose(cell.degree, choice.key);
-      if (!note) {
-        shown.stopped_at = cell.degree;
-        break;
-      }
       // A degree outside the degree table keeps the ladder's own marker ("Bad").
       cell.note = notes[i] ? note_text(*notes[i]) : std::string(note->name);
       if (intervals[i]) {

@@ -1,26 +1,10 @@
 #include "modara/theory/notes.h"
 
 #include <array>
-#include <cmath>
-
-#include "platform/platform.h"
 
 namespace modara {
 
 namespace {
-
-struct DegreeEntry {
-  int degree;
-  int position;
-};
-
-// Degree numbers as musicians write them above the root, flattened degrees negative.
-// Position - 1 is the distance above the root in semitones.
-constexpr std::array<DegreeEntry, 25> kDegreeTable = {{
-    {1, 1},   {-2, 2},   {2, 3},   {-3, 4},   {3, 5},   {4, 6},   {-5, 7},   {5, 8},  {-6, 9},
-    {6, 10},  {-7, 11},  {7, 12},  {8, 13},   {-9, 14}, {9, 15},  {-10, 16}, {10, 17}, {11, 18},
-    {-12, 19}, {12, 20}, {-13, 21}, {14, 22}, {-15, 23}, {15, 24}, {16, 25},
-}};
 
 // The pitch ladder: three chromatic octaves from the C above middle C. Positions 1 to 25
 // carry the table's own frequencies, not computed ones. Positions 26 to 36 continue the
@@ -47,13 +31,6 @@ const std::vector<std::string>& key_names() {
   return names;
 }
 
-int degree_position(int degree) {
-  for (const DegreeEntry& e : kDegreeTable) {
-    if (e.degree == degree) return e.position;
-  }
-  return kNoPosition;
-}
-
 std::optional<Note> note_at(int position) {
   if (position >= 1 && position <= static_cast<int>(kLadder.size())) {
     return kLadder[static_cast<std::size_t>(position - 1)];
@@ -64,21 +41,11 @@ std::optional<Note> note_at(int position) {
 
 std::optional<Note> transpose(int degree, int key) { return note_at(degree_position(degree) + key - 1); }
 
-void play_tone(platform::Platform& platform, int duration, int hz) {
-  // The options are looked up afresh on every note; only the first that matches, in the
-  // order -q, -l, -s, takes effect.
-  const std::string tail = platform.command_tail();
-  auto has = [&](const char* option) { return tail.find(option) != std::string::npos; };
-  if (has("-q")) return;
-  int length = duration;
-  int pitch = hz;
-  if (has("-l")) {
-    // Rests and the "Bad" marker stay above hearing: halving them would make a whine.
-    if (hz < platform::kAudibleLimitHz) pitch = static_cast<int>(std::floor(hz / 2.0 + 0.5));
-  } else if (has("-s")) {
-    length = 2 * duration;
+std::size_t degrees_with_notes(DegreeView degrees, int key) {
+  for (std::size_t i = 0; i < degrees.size(); ++i) {
+    if (degrees[i] != 0 && !transpose(degrees[i], key)) return i;
   }
-  platform.sound(length, pitch);
+  return degrees.size();
 }
 
 }  // namespace modara

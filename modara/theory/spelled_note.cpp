@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "modara/theory/ascii_case.h"
+
 namespace modara {
 
 namespace {
@@ -14,6 +16,20 @@ constexpr std::string_view kLetters = "CDEFGAB";
 constexpr std::array<int, kLetterCount> kMajorSemitones = {0, 2, 4, 5, 7, 9, 11};
 constexpr int kMostAccidentals = 2;
 
+struct Mark {
+  std::string_view text;
+  int semitones;
+};
+
+// The marks after a note's letter: ASCII, their Unicode signs, and x for a double sharp.
+constexpr std::array<Mark, 5> kMarks = {{
+    {"#", 1},
+    {"b", -1},
+    {"\u266F", 1},   // sharp sign
+    {"\u266D", -1},  // flat sign
+    {"x", 2},
+}};
+
 // `value` brought into 0..divisor-1. Most values already lie within one divisor of that
 // range, so the division is kept for the rest: spelling runs this for every note of every
 // answer of a search.
@@ -23,8 +39,6 @@ int modulo(int value, int divisor) {
   if (value < 0 && value >= -divisor) return value + divisor;
   return ((value % divisor) + divisor) % divisor;
 }
-
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -67,20 +81,20 @@ void append_note_text(std::string& out, SpelledNote note) {
 
 std::optional<SpelledNote> parse_note(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  const std::size_t letter = kLetters.find(upper(text[0]));
+  const std::size_t letter = kLetters.find(ascii_upper(text[0]));
   if (letter == std::string_view::npos) return std::nullopt;
-  const std::string_view marks = text.substr(1);
-  if (marks.size() > kMostAccidentals) return std::nullopt;
   SpelledNote note{static_cast<int>(letter), 0};
-  for (char mark : marks) {
-    if (mark != marks.front()) return std::nullopt;  // no mixing of sharps and flats
-    if (mark == '#') {
-      ++note.accidental;
-    } else if (mark == 'b') {
-      --note.accidental;
-    } else {
-      return std::nullopt;
-    }
+  std::string_view marks = text.substr(1);
+  int sign = 0;  // sharps and flats do not mix
+  while (!marks.empty()) {
+    const auto mark = std::find_if(kMarks.begin(), kMarks.end(), [&](const Mark& m) { return marks.starts_with(m.text); });
+    if (mark == kMarks.end()) return std::nullopt;
+    const int mark_sign = mark->semitones > 0 ? 1 : -1;
+    if (sign != 0 && sign != mark_sign) return std::nullopt;
+    sign = mark_sign;
+    note.accidental += mark->semitones;
+    if (std::abs(note.accidental) > kMostAccidentals) return std::nullopt;
+    marks.remove_prefix(mark->text.size());
   }
   return note;
 }

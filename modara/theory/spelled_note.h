@@ -27,8 +27,8 @@ int pitch_class(SpelledNote note);
 std::string note_text(SpelledNote note);
 // The same, appended to `out`.
 void append_note_text(std::string& out, SpelledNote note);
-// A letter A to G in either case, then up to two '#' or up to two 'b': "c", "Db", "a#",
-// "bb" (B flat), "F##".
+// A letter A to G in either case, then at most two sharps or two flats: '#' or U+266F,
+// 'b' or U+266D, 'x' a double sharp: "c", "Db", "a#", "bb" (B flat), "F##", "Fx", "E\u266D".
 std::optional<SpelledNote> parse_note(std::string_view text);
 // The note `letter_steps` letters and `semitones` semitones above `root`, spelled on that
 // letter with whatever accidentals it needs.

@@ -5,21 +5,12 @@
 #include <limits>
 #include <utility>
 
+#include "modara/theory/ascii_case.h"
 #include "modara/theory/notes.h"
 
 namespace modara {
 
 namespace {
-
-char fold_case(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_text_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (fold_case(a[i]) != fold_case(b[i])) return false;
-  }
-  return true;
-}
 
 // The sides of a key name: "C#/Db" gives "C#" and "Db", "D" gives "D".
 std::vector<std::string_view> name_sides(std::string_view name) {
@@ -87,11 +78,19 @@ std::optional<KeyChoice> parse_key(std::string_view text) {
   for (int key = 1; key <= kKeyCount; ++key) {
     const std::string& name = key_names()[static_cast<std::size_t>(key - 1)];
     const std::vector<std::string_view> sides = name_sides(name);
-    if (same_text_ignoring_case(text, name)) {
+    if (same_ignoring_ascii_case(text, name)) {
       return KeyChoice{key, sides.size() == 1 ? parse_note(name) : std::nullopt};
     }
     for (std::string_view side : sides) {
-      if (same_text_ignoring_case(text, side)) return KeyChoice{key, parse_note(side)};
+      if (same_ignoring_ascii_case(text, side)) return KeyChoice{key, parse_note(side)};
+    }
+  }
+  // The same names with the Unicode signs: "C\u266F", "D\u266D".
+  if (const std::optional<SpelledNote> note = parse_note(text)) {
+    for (int key = 1; key <= kKeyCount; ++key) {
+      for (SpelledNote side : key_spellings(key)) {
+        if (side == *note) return KeyChoice{key, side};
+      }
     }
   }
   return std::nullopt;
@@ -142,11 +141,11 @@ std::pair<int, int> plainness(const std::vector<std::optional<Interval>>& interv
   return {accidentals(intervals, root), signature_accidentals(holds_minor_third(intervals), root)};
 }
 
-SpelledNote plainest_root(const std::vector<std::optional<Interval>>& intervals, int key) {
+SpelledNote plainest_root(const ItemSpelling& spelling, int key) {
   SpelledNote best;
   std::pair<int, int> fewest{std::numeric_limits<int>::max(), 0};
   for (SpelledNote root : key_spellings(key)) {
-    const std::pair<int, int> count = plainness(intervals, root);
+    const std::pair<int, int> count = plainness(spelling.intervals(root), root);
     if (count < fewest) {
       fewest = count;
       best = root;
@@ -155,8 +154,33 @@ SpelledNote plainest_root(const std::vector<std::optional<Interval>>& intervals,
   return best;
 }
 
-SpelledNote root_for(const KeyChoice& choice, const std::vector<std::optional<Interval>>& intervals) {
-  return choice.root ? *choice.root : plainest_root(intervals, choice.key);
+RootChoice choose_root(const ItemSpelling& spelling, const KeyChoice& choice) {
+  if (!choice.root) return RootChoice{plainest_root(spelling, choice.key), std::nullopt};
+  // Triple accidentals first, then double ones.
+  auto heavy = [&](SpelledNote root) {
+    std::pair<int, int> count{0, 0};
+    for (const std::optional<Interval>& interval : spelling.intervals(root)) {
+      if (!interval) continue;
+      const int marks = accidental_count(note_above(root, *interval));
+      if (marks >= 3) ++count.first;
+      if (marks == 2) ++count.second;
+    }
+    return count;
+  };
+  const std::pair<int, int> asked = heavy(*choice.root);
+  for (SpelledNote twin : key_spellings(choice.key)) {
+    if (twin == *choice.root) continue;
+    const std::pair<int, int> other = heavy(twin);
+    // More double accidentals count only where the twin is also the plainer key: G# minor,
+    // with its F##, is plainer than Ab minor and stays.
+    const bool heavier_doubles = asked.second > other.second &&
+                                 plainness(spelling.intervals(*choice.root), *choice.root) >
+                                     plainness(spelling.intervals(twin), twin);
+    if (asked.first > other.first || (asked.first == other.first && heavier_doubles)) {
+      return RootChoice{twin, *choice.root};
+    }
+  }
+  return RootChoice{*choice.root, std::nullopt};
 }
 
 }  // namespace modara

@@ -27,19 +27,25 @@ const std::vector<SpelledNote>& key_spellings(int key);
 // The key (1..12) whose root has pitch class `pitch` (0..11 above C).
 int key_of_pitch(int pitch);
 
-// The note `interval` above `root`, on the letter the interval's number names.
-inline SpelledNote note_above(SpelledNote root, Interval interval) {
-  return note_above(root, interval.number - 1, interval_semitones(interval));
-}
 // The note of each interval above `root`; nothing where there is no interval.
 std::vector<std::optional<SpelledNote>> spell(const std::vector<std::optional<Interval>>& intervals, SpelledNote root);
 // How plainly `root` writes these intervals, fewer first: the accidentals of the notes, then
 // on a tie those of the key signature: of the major key on the root, or of the minor key
 // when the item has a minor third (so Db7 rather than C#7, but G# minor rather than Ab minor).
 std::pair<int, int> plainness(const std::vector<std::optional<Interval>>& intervals, SpelledNote root);
-// The plainest spelling of `key` for these intervals; the first of its names on a tie.
-SpelledNote plainest_root(const std::vector<std::optional<Interval>>& intervals, int key);
-// The root the user asked for, else the plainest one.
-SpelledNote root_for(const KeyChoice& choice, const std::vector<std::optional<Interval>>& intervals);
+// The plainest spelling of `key` for this item; the first of its names on a tie.
+SpelledNote plainest_root(const ItemSpelling& spelling, int key);
+
+struct RootChoice {
+  SpelledNote root;
+  // The spelling the user asked for, when the item is spelled from its twin instead.
+  std::optional<SpelledNote> instead_of;
+  friend bool operator==(const RootChoice&, const RootChoice&) = default;
+};
+// The root the user asked for, else the plainest one. A root asked for that would write
+// more triple accidentals than its twin, or more double accidentals than a twin that is
+// also plainer (C# harmonic minor for Db, but G# minor keeps its F##), gives way to the
+// twin.
+RootChoice choose_root(const ItemSpelling& spelling, const KeyChoice& choice);
 
 }  // namespace modara

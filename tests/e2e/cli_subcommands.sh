@@ -56,7 +56,7 @@ case $out in '{"kind":"chord","name":"Major","key":"C#/Db","root":"Db",'*'"notes
 case $out in *$'\x1b'*) fail "show: colours in a pipe" ;; esac
 
 # find: chords first, then scales.
-run find E G C
+run find E G C --all
 expect_ok "find"
 [ "$(printf '%s\n' "$out" | head -1)" = "Chords of E G C:" ] || fail "find: $out"
 printf '%s\n' "$out" | grep -q '^  C Major / E  *C E G$' || fail "find: no C Major / E: $out"
@@ -101,8 +101,8 @@ expect_midi_track "show --midi" fail
 run show scale Nothing C --midi "$work/bad.mid"
 expect_bad "unknown name" 'no scale named "Nothing"; closest:'
 [ ! -e "$work/bad.mid" ] || fail "a MIDI file was written for a bad name"
-run show chord Maj
-expect_bad "ambiguous name" '"Maj" could be any of'
+run show chord Dom
+expect_bad "ambiguous name" '"Dom" could be any of'
 run show scale Major H
 expect_bad "unknown key" 'unknown key "H"'
 run show scales Major

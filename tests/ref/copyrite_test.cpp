@@ -7,6 +7,9 @@
 
 namespace {
 
+constexpr ref::ProductIdentity kModaraLike{"Modara", "A music-theory reference for scales, chords and songs", "1.0",
+                                           "27-Apr-1992", "", ""};
+
 
 std::string rule(int n) {
   std::string s;
@@ -28,7 +31,7 @@ TEST(ProductBox, OnAClearedScreen) {
   platform::Platform p(dev.devices());
   p.windows().write("row zero");
   p.windows().set_cursor(0, 0);
-  ref::product_box(p);
+  ref::product_box(p, kModaraLike);
   EXPECT_EQ(p.screen().text(0, 0, 8), "row zero") << "row 0 is left as it was";
   expect_box_at(p.screen(), 1);
   EXPECT_EQ(p.windows().cursor(), (platform::Position{5, 0}));
@@ -42,12 +45,22 @@ TEST(ProductBox, FromTheBottomRowTheScreenScrolls) {
   platform::Platform p(dev.devices());
   p.windows().set_cursor(24, 0);
   p.windows().write("last");
-  ref::product_box(p);
+  ref::product_box(p, kModaraLike);
   EXPECT_EQ(p.screen().text(19, 0, 4), "last");
   expect_box_at(p.screen(), 20);
   EXPECT_EQ(p.windows().cursor(), (platform::Position{24, 0}));
 }
 
-TEST(ProductBox, VersionLine) { EXPECT_EQ(ref::version_line(), "Version info: 1.0 (27-Apr-1992)"); }
+TEST(ProductBox, VersionLine) { EXPECT_EQ(ref::version_line(kModaraLike), "Version info: 1.0 (27-Apr-1992)"); }
+
+// Another program on the framework shows its own name, notice and version.
+TEST(ProductBox, ShowsTheProgramsOwnTexts) {
+  platform::HeadlessDevices dev;
+  platform::Platform p(dev.devices());
+  ref::product_box(p, ref::ProductIdentity{"Testbed", "A program to try the framework on", "2.5", "01-Jan-2000", "", ""});
+  EXPECT_NE(p.screen().text(1, 0, 70).find(" Testbed "), std::string::npos) << p.screen().text(1, 0, 70);
+  EXPECT_EQ(p.screen().text(2, 0, 35), "│A program to try the framework on ");
+  EXPECT_EQ(p.screen().text(3, 0, 33), "│Version info: 2.5 (01-Jan-2000) ");
+}
 
 }  // namespace

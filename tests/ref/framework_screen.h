@@ -10,10 +10,20 @@
 
 namespace testing_support {
 
+// A program of the tests' own on the framework, so that what the framework shows of a
+// program is seen to come from the program.
+inline constexpr ref::ProductIdentity kTestbedIdentity{
+    "Testbed", "A program to try the framework on", "2.5", "01-Jan-2000", "Testbed makers, 2000",
+    " Testbed: the framework on trial"};
+
 struct FrameworkScreen : HeadlessScreen {
   using HeadlessScreen::HeadlessScreen;
 
-  ref::Databases databases;
+  ref::Databases databases = [] {
+    ref::Databases made;
+    made.identity = kTestbedIdentity;
+    return made;
+  }();
 
   // Window definitions as if loaded from their file: the facts and the flag "window".
   void define(std::string_view facts) {

@@ -128,12 +128,12 @@ TEST(MessageBox, AFailedKeyReadLeavesTheBoxOpen) {
 }
 
 TEST(MessageLookup, HoldsTheFourBuiltInMessages) {
-  EXPECT_EQ(ref::message_lookup("sample"), (ref::Message{" Sample ", "Sample message"}));
-  ASSERT_TRUE(ref::message_lookup("start"));
-  ASSERT_TRUE(ref::message_lookup("end"));
-  EXPECT_EQ(ref::message_lookup("start")->text, ref::message_lookup("end")->text);
-  EXPECT_EQ(ref::message_lookup("end")->title, " End of program ");
-  EXPECT_FALSE(ref::message_lookup("SAMPLE"));
+  const ref::ProductIdentity& testbed = testing_support::kTestbedIdentity;
+  EXPECT_EQ(ref::message_lookup("sample", testbed), (ref::Message{" Sample ", "Sample message"}));
+  // The start and end messages show the program's own notice.
+  EXPECT_EQ(ref::message_lookup("start", testbed), (ref::Message{" Start of program ", "Testbed makers, 2000"}));
+  EXPECT_EQ(ref::message_lookup("end", testbed), (ref::Message{" End of program ", "Testbed makers, 2000"}));
+  EXPECT_FALSE(ref::message_lookup("SAMPLE", testbed));
 }
 
 }  // namespace

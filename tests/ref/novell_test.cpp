@@ -69,7 +69,7 @@ TEST_P(TitleBox, SpansTheScreenWithARowPerLineOfText) {
 INSTANTIATE_TEST_SUITE_P(
     Definitions, TitleBox,
     testing::Values(TitleCase{"one", 3, 31, "Modara tour"}, TitleCase{"three", 5, 112, "a"},
-                    TitleCase{"One", 3, 48, " Modara: scales, chords, riffs and songs in every key"}));
+                    TitleCase{"One", 3, 48, " Testbed: the framework on trial"}));
 
 TEST(TitleBox, ASecondBoxReplacesTheFirst) {
   testing_support::FrameworkScreen s;

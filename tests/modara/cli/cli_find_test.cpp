@@ -61,7 +61,7 @@ TEST_F(Find, NotesThatNameNoChordStillFitScalesTheFewestExtraNotesFirst) {
   ASSERT_GE(scales.size(), 8u);
   EXPECT_EQ(scales[0], "  C Major Pentatonic  +2  C D E G A C");
   // The whole-tone scale holds them in each of its six keys; its notes lie a tone apart.
-  EXPECT_EQ(scales[1], "  C Whole Tone        +3  C D E Gb Ab Bb C");
+  EXPECT_EQ(scales[1], "  C Whole Tone        +3  C D E F# G# Bb C");
   EXPECT_EQ(std::count_if(scales.begin(), scales.end(),
                           [](const std::string& line) { return line.find("Whole Tone") != std::string::npos; }),
             6);
@@ -126,6 +126,97 @@ TEST_F(Find, MissingCatalogueIsARunTimeError) {
   ASSERT_TRUE(e);
   EXPECT_EQ(e->number(), 1101);
   EXPECT_NE(std::string(e->what()).find("chords.dat"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A chord catalogue in which the exotic chords come first, so that the order found is the
+// ranking's and not the file's.
+constexpr const char* kRankedChords =
+    "scale(\"Minor Sharp 5\",[1,-3,-6])\n"
+    "scale(\"Diminished 7th\",[1,-3,-5,6])\n"
+    "scale(\"Major\",[1,3,5])\n";
+
+using FindRanking = Cli;
+
+// The lines with every run of blanks as one: the columns' width follows the longest name.
+std::vector<std::string> squeezed(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines) {
+    std::string text;
+    for (char c : line) {
+      if (c != ' ' || text.empty() || text.back() != ' ') text += c;
+    }
+    out.push_back(text);
+  }
+  return out;
+}
+
+TEST_F(FindRanking, CommonChordsFirstTheBassRootedFirstAmongEquals) {
+  folder.write("chords.dat", kRankedChords);
+  struct Case {
+    std::vector<std::string> notes;
+    std::vector<std::string> chords;
+  };
+  const std::vector<Case> cases = {
+      {{"E", "G", "C"}, {"  C Major / E      C E G", "  E Minor Sharp 5  E G B#"}},
+      // The root keeps the user's spelling where it writes the chord: Eb, not D#.
+      {{"Eb", "Gb", "A", "C"},
+       {"  Eb Diminished 7th       Eb Gb Bbb Dbb", "  F# Diminished 7th / Eb  F# A C Eb",
+        "  A Diminished 7th / Eb   A C Eb Gb", "  C Diminished 7th / Eb   C Eb Gb Bbb"}},
+      {{"Cb", "Eb", "Gb"}, {"  Cb Major               Cb Eb Gb", "  Eb Minor Sharp 5 / Cb  Eb Gb B"}},
+      // Sharp and flat signs, and x for a double sharp.
+      {{"C\u266F", "E", "Gx"}, {"  A Major / C#      A C# E", "  C# Minor Sharp 5  C# E G##"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"find"};
+    args.insert(args.end(), c.notes.begin(), c.notes.end());
+    ASSERT_EQ(run(args), 0) << errors();
+    EXPECT_EQ(section(output(), "Chords"), c.chords) << c.notes.front();
+  }
+}
+
+TEST_F(FindRanking, TwelveScalesByDefaultTheMostCommonFirstWithALineForTheRest) {
+  const std::string shipped = MODARA_DATA_DIR;
+  ASSERT_EQ(run({"find", "C", "E", "G", "--all", "--data", shipped}), 0) << errors();
+  const std::vector<std::string> all = squeezed(section(output(), "Scales"));
+  ASSERT_GT(all.size(), 12u);
+  EXPECT_EQ(all.front(), " C Major Pentatonic +2 C D E G A C");
+  // Among the scales with four notes more, major comes first.
+  const auto first_of_four = std::find_if(all.begin(), all.end(), [](const std::string& line) {
+    return line.find(" +4 ") != std::string::npos;
+  });
+  ASSERT_NE(first_of_four, all.end());
+  EXPECT_EQ(first_of_four->substr(0, 9), " C Major ");
+
+  ASSERT_EQ(run({"find", "C", "E", "G", "--data", shipped}), 0) << errors();
+  const std::vector<std::string> twelve = squeezed(section(output(), "Scales"));
+  ASSERT_EQ(twelve.size(), 13u);
+  EXPECT_EQ(std::vector<std::string>(twelve.begin(), twelve.begin() + 12),
+            std::vector<std::string>(all.begin(), all.begin() + 12));
+  EXPECT_EQ(twelve.back(), " ... and " + std::to_string(all.size() - 12) +
+                               " more (--all lists every one, --limit N the first N)");
+
+  ASSERT_EQ(run({"find", "C", "E", "G", "--limit", "2", "--data", shipped}), 0) << errors();
+  const std::vector<std::string> two = squeezed(section(output(), "Scales"));
+  ASSERT_EQ(two.size(), 3u);
+  EXPECT_EQ(two[1], all[1]);
+  EXPECT_EQ(two[2], " ... and " + std::to_string(all.size() - 2) + " more (--all lists every one, --limit N the first N)");
+
+  ASSERT_EQ(run({"find", "C", "E", "G", "--limit=1", "--json", "--data", shipped}), 0) << errors();
+  EXPECT_NE(output().find(",\"more_scales\":" + std::to_string(all.size() - 1) + "}"), std::string::npos) << output();
+}
+
+TEST_F(FindRanking, ABadLimitIsOneLineAndExitCode2) {
+  for (const char* limit : {"0", "-3", "twelve", "4x", ""}) {
+    EXPECT_EQ(run({"find", "C", "E", "G", std::string("--limit=") + limit}), 2) << limit;
+    EXPECT_EQ(output(), "");
+    const std::string message = errors();
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_EQ(message.rfind("modara find: --limit needs", 0), 0u) << message;
+  }
 }
 
 }  // namespace

@@ -68,9 +68,9 @@ TEST_F(Midi, LowAndSlowAsThePlayerHasThem) {
   EXPECT_EQ(midi_notes(), in_a_row({60, 64, 67}));
   ASSERT_EQ(run({"show", "chord", "Major", "C", "--midi=" + midi_path(), "-s"}), 0);
   EXPECT_EQ(midi_notes(), in_a_row({72, 76, 79}, 0, 2 * kTicksPerNote));
-  // As on the command tail of the full-screen program, only the first of -l and -s counts.
+  // On the subcommands the two combine: an octave lower and twice as long.
   ASSERT_EQ(run({"show", "chord", "Major", "C", "--midi", midi_path(), "-s", "-l"}), 0);
-  EXPECT_EQ(midi_notes(), in_a_row({60, 64, 67}));
+  EXPECT_EQ(midi_notes(), in_a_row({60, 64, 67}, 0, 2 * kTicksPerNote));
 }
 
 TEST_F(Midi, RestsAndSilentNotesAreGapsAndKeysFollowOneAnother) {
@@ -303,6 +303,10 @@ TEST_F(Play, TheToneOptionsApplyAndANameHoldingThemDoesNot) {
   speaker.clear();
   ASSERT_EQ(run({"play", "song", "rock", "C", "-l"}), 0);
   EXPECT_EQ(speaker.tones().front(), (platform::RecordedTone{262, 18, 54}));
+  speaker.clear();
+  // Together: an octave lower and twice as long.
+  ASSERT_EQ(run({"play", "song", "rock", "C", "-s", "-l"}), 0);
+  EXPECT_EQ(speaker.tones().front(), (platform::RecordedTone{262, 36, 108}));
   speaker.clear();
   ASSERT_EQ(run({"play", "song", "rock", "C", "-q", "--midi", midi_path()}), 0);
   EXPECT_TRUE(speaker.tones().empty());

@@ -234,3 +234,93 @@ TEST_F(List, ABackslashInANameIsEscapedInJson) {
 }
 
 }  // namespace
+
+namespace {
+
+using ShowNames = modara::testing::Cli;
+
+// The heading and the notes of what `show` finds for a name typed as a musician types it.
+TEST_F(ShowNames, AliasesTagsAndChordSymbolsOnTheShippedCatalogues) {
+  struct Case {
+    std::vector<std::string> operands;  // KIND NAME [KEY]
+    const char* heading;
+    const char* notes;
+  };
+  const std::vector<Case> cases = {
+      {{"scale", "aeolian", "C"}, "Natural Minor scale of C", "  notes      C  D  Eb  F  G  Ab  Bb  C"},
+      {{"scale", "Ionian", "G"}, "Major scale of G", "  notes      G  A  B  C  D  E  F#  G"},
+      // An alias beats the prefix of another name.
+      {{"scale", "super locrian", "C"}, "Altered scale of C", "  notes      C  Db  Eb  Fb  Gb  Ab  Bb  C"},
+      // A tag.
+      {{"scale", "hijaz", "D"}, "Phrygian Dominant scale of D", "  notes      D  Eb  F#  G  A  Bb  C   D"},
+      {{"chord", "dim7", "C"}, "C Diminished 7th chord", "  notes      C  Eb  Gb  Bbb"},
+      // The tag as written before the tag that differs in case only.
+      {{"chord", "M7", "C"}, "C Major 7th chord", "  notes      C  E  G  B"},
+      {{"chord", "m7", "C"}, "C Minor 7th chord", "  notes      C  Eb  G  Bb"},
+      // Chord symbols: the root is the key.
+      {{"chord", "Cmaj7"}, "C Major 7th chord", "  notes      C  E  G  B"},
+      {{"chord", "F#m7b5"}, "F#/Gb Half-Diminished 7th chord", "  notes      F#  A   C   E"},
+      {{"chord", "Bb13"}, "A#/Bb Dominant 13th chord", "  notes      Bb  D  F  Ab  C  G"},
+      {{"chord", "E\u266Dm7", "Eb"}, "D#/Eb Minor 7th chord", "  notes      Eb  Gb  Bb  Db"},
+      {{"scale", "A minor pentatonic"}, "Minor Pentatonic scale of A", "  notes      A  C   D  E  G   A"},
+      // Still a unique prefix last.
+      {{"scale", "super"}, "Super Locrian Pentatonic scale of C", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"show"};
+    args.insert(args.end(), c.operands.begin(), c.operands.end());
+    args.insert(args.end(), {"--data", MODARA_DATA_DIR});
+    ASSERT_EQ(run(args), 0) << c.operands[1] << ": " << errors();
+    std::istringstream lines(output());
+    std::string heading;
+    std::string notes;
+    std::getline(lines, heading);
+    std::getline(lines, notes);
+    EXPECT_EQ(heading, c.heading) << c.operands[1];
+    if (c.notes) {
+      EXPECT_EQ(notes, c.notes) << c.operands[1];
+    }
+  }
+}
+
+TEST_F(ShowNames, AnAmbiguousTagOrASymbolAgainstItsKeyIsOneLineAndExitCode2) {
+  struct Case {
+    std::vector<std::string> operands;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {{"scale", "Japan"}, "modara show: \"Japan\" could be any of 2 scales: Insen, Iwato\n"},
+      {{"chord", "Cmaj7", "D"}, "modara show: \"Cmaj7\" is in the key of C; leave out the key \"D\" or give C\n"},
+      {{"chord", "Hmaj7"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"show"};
+    args.insert(args.end(), c.operands.begin(), c.operands.end());
+    args.insert(args.end(), {"--data", MODARA_DATA_DIR});
+    EXPECT_EQ(run(args), 2) << c.operands[1];
+    EXPECT_EQ(output(), "");
+    const std::string message = errors();
+    if (c.message) {
+      EXPECT_EQ(message, c.message);
+    }
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  }
+}
+
+TEST_F(ShowNames, AnExplicitKeyThatItsTwinWritesMorePlainlySaysSo) {
+  ASSERT_EQ(run({"show", "scale", "Major", "A#"}), 0) << errors();
+  std::istringstream lines(output());
+  std::string heading;
+  std::string note;
+  std::string notes;
+  std::getline(lines, heading);
+  std::getline(lines, note);
+  std::getline(lines, notes);
+  EXPECT_EQ(note, "  spelled from Bb: A# would need triple accidentals or more double ones");
+  EXPECT_EQ(notes, "  notes      Bb  C  D  Eb  F  G  A  Bb");
+  ASSERT_EQ(run({"show", "scale", "Major", "A#", "--json"}), 0);
+  EXPECT_NE(output().find("\"root\":\"Bb\""), std::string::npos);
+  EXPECT_NE(output().find("\"asked_root\":\"A#\"}"), std::string::npos) << output();
+}
+
+}  // namespace

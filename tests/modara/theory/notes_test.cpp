@@ -5,8 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "tests/support/headless.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -69,33 +67,14 @@ TEST(Notes, PositionsWithoutEntry) {
   EXPECT_EQ(modara::note_at(13), (Note{"C", 1046}));
 }
 
-// The top of the ladder: the table's last note, then the third octave up to B, each with
-// the tone that "-l" plays for it (half, rounded half up).
-struct TopCase {
-  int position;
-  Note note;
-  int low_hz;
-};
-
-class LadderTop : public testing::TestWithParam<TopCase> {};
-
-TEST_P(LadderTop, NoteAndLowTone) {
-  const TopCase& c = GetParam();
-  EXPECT_EQ(modara::note_at(c.position), c.note);
-  platform::HeadlessDevices dev;
-  platform::Platform p(dev.devices(), {"-l"});
-  modara::play_tone(p, 18, c.note.hz);
-  EXPECT_EQ(dev.speaker.tones(), (std::vector<platform::RecordedTone>{{c.low_hz, 18, 0}}));
+// The top of the ladder: the table's last note, then the third octave up to B.
+TEST(Notes, LadderTop) {
+  const std::vector<std::pair<int, Note>> top = {
+      {25, {"C", 2093}},    {26, {"C#/Db", 2217}}, {27, {"D", 2349}},    {28, {"D#/Eb", 2489}},
+      {29, {"E", 2637}},    {30, {"F", 2794}},     {31, {"F#/Gb", 2960}}, {32, {"G", 3136}},
+      {33, {"G#/Ab", 3322}}, {34, {"A", 3520}},    {35, {"A#/Bb", 3729}}, {36, {"B", 3951}}};
+  for (const auto& [position, note] : top) EXPECT_EQ(modara::note_at(position), note) << position;
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Positions25To36, LadderTop,
-    testing::Values(TopCase{25, {"C", 2093}, 1047}, TopCase{26, {"C#/Db", 2217}, 1109},
-                    TopCase{27, {"D", 2349}, 1175}, TopCase{28, {"D#/Eb", 2489}, 1245},
-                    TopCase{29, {"E", 2637}, 1319}, TopCase{30, {"F", 2794}, 1397},
-                    TopCase{31, {"F#/Gb", 2960}, 1480}, TopCase{32, {"G", 3136}, 1568},
-                    TopCase{33, {"G#/Ab", 3322}, 1661}, TopCase{34, {"A", 3520}, 1760},
-                    TopCase{35, {"A#/Bb", 3729}, 1865}, TopCase{36, {"B", 3951}, 1976}));
 
 // Every degree of the degree table: 16 is the highest, so this covers them all.
 constexpr int kTableDegrees[] = {1, -2, 2, -3, 3, 4, -5, 5, -6, 6, -7, 7, 8,
@@ -114,41 +93,21 @@ TEST(Notes, EveryTableDegreeHasANoteInTheHighestKey) {
   }
 }
 
-struct ToneCase {
-  std::vector<std::string> args;
-  int hz;
-  std::vector<platform::RecordedTone> expected;  // start times 0
-};
-
-class PlayToneTable : public testing::TestWithParam<ToneCase> {};
-
-TEST_P(PlayToneTable, OptionsInOrderOfPrecedence) {
-  const ToneCase& c = GetParam();
-  platform::HeadlessDevices dev;
-  platform::Platform p(dev.devices(), c.args);
-  modara::play_tone(p, 18, c.hz);
-  EXPECT_EQ(dev.speaker.tones(), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    CommandTail, PlayToneTable,
-    testing::Values(ToneCase{{}, 523, {{523, 18, 0}}}, ToneCase{{"-l"}, 523, {{262, 18, 0}}},
-                    ToneCase{{"-l"}, 555, {{278, 18, 0}}}, ToneCase{{"-l"}, 987, {{494, 18, 0}}},
-                    // A rest stays inaudible an octave lower too, instead of a 16384 Hz whine.
-                    ToneCase{{"-l"}, 32767, {{32767, 18, 0}}}, ToneCase{{"-s"}, 523, {{523, 36, 0}}},
-                    ToneCase{{"-s"}, 32767, {{32767, 36, 0}}}, ToneCase{{"-l", "-s"}, 523, {{262, 18, 0}}},
-                    ToneCase{{"-s", "-q"}, 523, {}}, ToneCase{{"x-quiet"}, 523, {}},
-                    ToneCase{{"abc-qdef"}, 523, {}}, ToneCase{{"-Q"}, 523, {{523, 18, 0}}},
-                    ToneCase{{"-L", "-S"}, 523, {{523, 18, 0}}}, ToneCase{{"--slow"}, 523, {{523, 36, 0}}}));
-
-TEST(Notes, OptionsReadAfreshOnEveryCall) {
-  // The tail is read on each note, so the same platform plays consistently note after note.
-  platform::HeadlessDevices dev;
-  platform::Platform p(dev.devices(), {"-s"});
-  modara::play_tone(p, 18, 523);
-  modara::play_tone(p, 18, 587);
-  ASSERT_EQ(dev.speaker.tones().size(), 2u);
-  EXPECT_EQ(dev.speaker.tones()[1], (platform::RecordedTone{587, 36, 36}));
+// Showing and playing stop at the first degree, other than a rest, that has no note in the
+// key; a degree outside the table has the "Bad" marker in key C and no note elsewhere.
+TEST(Notes, DegreesWithNotesStopAtTheFirstWithout) {
+  struct Case {
+    modara::Degrees degrees;
+    int key;
+    std::size_t with_notes;
+  };
+  const std::vector<Case> cases = {
+      {{1, 3, 5}, 1, 3},         {{1, 0, 17, 5}, 12, 2}, {{1, 16}, 12, 2}, {{1, 13, 5}, 1, 3},
+      {{1, 13, 5}, 2, 1},        {{0, 0}, 12, 2},        {{}, 5, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(modara::degrees_with_notes(c.degrees, c.key), c.with_notes) << "key " << c.key;
+  }
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ using modara::ItemKind;
 
 std::string names(const Degrees& degrees, ItemKind kind) {
   std::string text;
-  for (const auto& interval : modara::intervals_in_context(degrees, kind)) {
+  const modara::ItemSpelling spelling(modara::ItemView{kind, "", "", degrees});
+  for (const auto& interval : spelling.intervals(modara::SpelledNote{0, 0})) {
     text += (text.empty() ? "" : " ") + (interval ? modara::interval_text(*interval) : std::string("-"));
   }
   return text;
@@ -46,7 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"-5 without a 5 is b5", {1, 3, -5, -7}, ItemKind::Chord, "1 3 b5 b7"},
         Case{"-6 in a chord without a 5 is #5", {1, 3, -6, -7}, ItemKind::Chord, "1 3 #5 b7"},
         Case{"-6 in a chord with a 5 is b6", {1, -3, 5, -6}, ItemKind::Chord, "1 b3 5 b6"},
-        Case{"-6 in a scale is b6", {1, 3, -6, 8}, ItemKind::Scale, "1 3 b6 8"},
+        Case{"-6 in a scale with a 5 is b6", {1, 3, 5, -6, 8}, ItemKind::Scale, "1 3 5 b6 8"},
+        Case{"-6 in a scale with a major third and no 5 is #5", {1, 3, -6, 8}, ItemKind::Scale, "1 3 #5 8"},
+        Case{"-6 in a scale with a minor third and no 5 is b6", {1, -3, 4, -6, -7, 8}, ItemKind::Scale,
+             "1 b3 4 b6 b7 8"},
+        Case{"-6 beside a 4 and its b5 is b6", {1, -2, -3, 3, 4, -5, -6, -7, 8}, ItemKind::Scale,
+             "1 b2 b3 3 4 b5 b6 b7 8"},
+        Case{"-5 in a scale without a 4 is #4, with or without a 5", {1, 3, -5, 6, 8}, ItemKind::Scale,
+             "1 3 #4 6 8"},
         Case{"-10 in a chord with a major third is #9", {1, 3, 5, -7, -10}, ItemKind::Chord, "1 3 5 b7 #9"},
         Case{"-10 in a chord without one is b10", {1, 4, -7, -10}, ItemKind::Chord, "1 4 b7 b10"},
         Case{"-12 is always #11", {1, 3, 5, -7, 9, -12}, ItemKind::Chord, "1 3 5 b7 9 #11"},
@@ -62,6 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
              ItemKind::Scale,
              "1 2 b3 4 5 6 b7 8 9"},
         Case{"an eight-note scale by context", {1, 2, -3, 4, -5, -6, 6, 7, 8}, ItemKind::Scale, "1 2 b3 4 b5 b6 6 7 8"},
+        Case{"an arpeggio writes a pitch class one way: its first degree's",
+             {1, -3, -5, -7, 8, -10, -12, -15, 16},
+             ItemKind::Riff,
+             "1 b3 b5 b7 8 b10 b12 b14 15"},
         Case{"seven notes as a chord go by context",
              {1, 3, -7, -9, -10, -12, -13},
              ItemKind::Chord,
