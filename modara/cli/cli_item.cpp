@@ -1,12 +1,14 @@
 #include "modara/cli/cli_item.h"
 
 #include "modara/catalogue/catalogue_folder.h"
+#include "modara/catalogue/item_lookup.h"
 #include "modara/cli/cli_devices.h"
 #include "modara/cli/cli_text.h"
 #include "modara/playback/midi_recorder.h"
-#include "modara/catalogue/item_lookup.h"
-#include "modara/theory/notes.h"
 #include "modara/playback/performance.h"
+#include "modara/theory/intervals.h"
+#include "modara/theory/key_signature.h"
+#include "modara/theory/notes.h"
 #include "platform/io/escaped.h"
 #include "platform/platform.h"
 
@@ -51,6 +53,16 @@ void report_match(const CliRequest& request, ItemKind kind, const std::string& q
 std::string midi_track_name(const ChosenItem& item) {
   if (item.keys.size() == 1) return heading_of(item, item.keys.front());
   return utf8_of(item.name) + " " + std::string(kind_word(item.kind)) + " in every key";
+}
+
+// The key signature of the spelling shown, for a scale or chord shown in one key; a riff or
+// a song, or an item in every key, has none.
+std::optional<platform::MidiKeySignature> midi_key_signature(const ChosenItem& item) {
+  if (item.keys.size() != 1 || (item.kind != ItemKind::Scale && item.kind != ItemKind::Chord)) return std::nullopt;
+  const ItemSpelling spelling(ItemView{item.kind, item.name, item.tag, item.degrees});
+  const std::optional<KeySignature> key = key_signature(spelling, item.keys.front().root);
+  if (!key) return std::nullopt;
+  return platform::MidiKeySignature{key->fifths, key->minor};
 }
 
 }  // namespace
@@ -131,7 +143,7 @@ void write_requested_midi(const CliRequest& request, const ChosenItem& item) {
     platform::Platform platform(platform::Devices{display, keyboard, speaker, clock});
     perform_keys(platform, item, tones);
   });
-  write_midi_file(*request.midi, MidiTrackInfo{midi_track_name(item), std::nullopt}, notes);
+  write_midi_file(*request.midi, MidiTrackInfo{midi_track_name(item), midi_key_signature(item)}, notes);
 }
 
 }  // namespace modara

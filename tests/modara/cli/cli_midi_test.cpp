@@ -140,9 +140,30 @@ TEST_F(Midi, TheTrackNamesItselfAndCarriesTheTimeAndKeySignatures) {
   ASSERT_TRUE(midi);
   EXPECT_EQ(midi->track_name, "Harmonic Minor scale of D#/Eb");
   EXPECT_EQ(midi->time_signature, (std::vector<int>{4, 2, 24, 8}));  // 4/4
-  EXPECT_EQ(midi->key_signature, std::nullopt);
+  EXPECT_EQ(midi->key_signature, std::pair(-6, true));  // Eb minor's six flats, as the notes are spelled
   ASSERT_EQ(run({"show", "chord", "Major", "--midi", midi_path()}), 0) << errors();
   EXPECT_EQ(midi_file()->track_name, "Major chord in every key");
+  EXPECT_EQ(midi_file()->key_signature, std::nullopt);  // no one key
+
+  // Each scale or chord in one key carries the signature of its spelling; songs and riffs none.
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::pair<int, bool>> key_signature;
+  };
+  const std::vector<Case> cases = {
+      {{"show", "chord", "major", "Db"}, std::pair(-5, false)},
+      {{"show", "chord", "major", "C#"}, std::pair(7, false)},
+      {{"play", "chord", "minor", "A", "-q"}, std::pair(0, true)},
+      {{"show", "scale", "major", "F#"}, std::pair(6, false)},
+      {{"show", "song", "Little Tune", "D"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--midi", midi_path()});
+    ASSERT_EQ(run(args), 0) << errors();
+    ASSERT_TRUE(midi_file()) << c.args[2];
+    EXPECT_EQ(midi_file()->key_signature, c.key_signature) << c.args[2] << " " << c.args[3];
+  }
 
   const std::vector<platform::MidiKeySignature> keys = {{-3, true}, {7, false}, {-7, false}, {0, true}};
   for (const platform::MidiKeySignature& key : keys) {
