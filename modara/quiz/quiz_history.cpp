@@ -12,6 +12,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/io/write_all.h"
+
 namespace modara::quiz {
 
 namespace {
@@ -40,16 +42,7 @@ std::vector<std::string> split(const std::string& line) {
 
 // Writes all of `bytes` with one call where the system allows it; appends to a regular file
 // are not cut short by a signal, so the line arrives whole or not at all.
-bool append_whole(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
+bool append_whole(int fd, const std::string& bytes) { return !platform::write_all(fd, bytes); }
 
 }  // namespace
 

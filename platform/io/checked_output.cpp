@@ -1,5 +1,7 @@
 #include "platform/io/checked_output.h"
 
+#include "platform/io/write_all.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,16 +22,7 @@ CheckedOutputBuffer::CheckedOutputBuffer(int fd) : fd_(fd) { pending_.reserve(kB
 CheckedOutputBuffer::~CheckedOutputBuffer() { drain(); }
 
 bool CheckedOutputBuffer::drain() {
-  std::size_t done = 0;
-  while (!failure_ && done < pending_.size()) {
-    const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      failure_ = n < 0 ? errno : EIO;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  if (!failure_) failure_ = write_all(fd_, pending_);
   pending_.clear();
   return !failure_;
 }

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/error_numbers.h"
+#include "platform/io/write_all.h"
 #include "platform/run_time_error.h"
 
 namespace platform {
@@ -87,17 +88,7 @@ struct Channels::File {
     // device) is written all the same.
     while (::fcntl(fd, F_OFD_SETLKW, &whole) != 0 && errno == EINTR) {
     }
-    std::optional<int> failure;
-    std::size_t done = 0;
-    while (done < pending.size()) {
-      const ssize_t n = ::write(fd, pending.data() + done, pending.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        failure = n < 0 ? errno : EIO;
-        break;
-      }
-      done += static_cast<std::size_t>(n);
-    }
+    const std::optional<int> failure = write_all(fd, pending);
     whole.l_type = F_UNLCK;
     ::fcntl(fd, F_OFD_SETLK, &whole);
     pending.clear();
