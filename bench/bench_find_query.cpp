@@ -80,7 +80,7 @@ void BM_FindSubcommandInProcess(benchmark::State& state) {
   const std::vector<std::string> args = {"find", "E", "G", "C", "--data", MODARA_DATA_DIR};
   std::ostringstream out;
   std::ostringstream err;
-  modara::CliContext context{out, err, false, nullptr};
+  modara::CliContext context{out, err, false, nullptr, {}};
   for (auto _ : state) {
     out.str("");
     if (modara::run_cli(args, context) != 0) state.SkipWithError("find failed");

@@ -87,7 +87,7 @@ std::vector<QuizType> quiz_types(QuizKind kind, int level, const Catalogue& cata
   if (kind == QuizKind::Intervals) {
     std::vector<QuizType> types;
     for (const IntervalRow& row : kIntervals) {
-      if (row.level <= level) types.push_back(QuizType{std::string(row.name), Degrees{1, static_cast<std::int16_t>(row.degree)}});
+      if (row.level <= level) types.push_back(QuizType{std::string(row.name), Degrees{1, static_cast<std::int16_t>(row.degree)}, ""});
     }
     return types;
   }

@@ -67,7 +67,7 @@ TEST(QuizHistory, PathFromTheEnvironment) {
 }
 
 std::vector<QuizType> three_types() {
-  return {{"Major", {1, 3, 5}}, {"Minor", {1, -3, 5}}, {"Augmented", {1, 3, -6}}};
+  return {{"Major", {1, 3, 5}, ""}, {"Minor", {1, -3, 5}, ""}, {"Augmented", {1, 3, -6}, ""}};
 }
 
 TEST(QuizPicker, AsksTheWeakestTypesMost) {
