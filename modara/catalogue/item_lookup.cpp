@@ -50,18 +50,25 @@ std::optional<std::string> by_exact_name(std::string_view text, const std::vecto
   return std::nullopt;
 }
 
+// A chord symbol with no quality after its root ("Bb") is the major chord, which the alias
+// table names by its own symbol.
+constexpr std::string_view kMajorChordSymbol = "M";
+
 // A root (a capital letter with its signs, one of the written key names) and then a tag,
-// alias or name, with or without a blank between.
+// alias or name, with or without a blank between; for a chord, the root alone.
 std::optional<ItemLookup> by_symbol(std::string_view query, ItemKind kind, const std::vector<std::string>& names,
                                     const Catalogue& catalogue) {
   if (query.empty() || query.front() < 'A' || query.front() > 'G') return std::nullopt;
-  for (std::size_t length = std::min(kLongestRoot, query.size() - 1); length >= 1; --length) {
+  for (std::size_t length = std::min(kLongestRoot, query.size()); length >= 1; --length) {
     const std::string_view root = query.substr(0, length);
     const std::optional<KeyChoice> key = parse_key(root);
     if (!key || !key->root) continue;
     std::string_view rest = query.substr(length);
     if (rest.starts_with(' ')) rest.remove_prefix(1);
-    if (rest.empty()) continue;
+    if (rest.empty()) {
+      if (kind != ItemKind::Chord) continue;
+      rest = kMajorChordSymbol;
+    }
     if (std::optional<NameMatch> match = by_tag_or_alias(rest, kind, names, catalogue)) {
       return ItemLookup{*match, key, std::string(root)};
     }

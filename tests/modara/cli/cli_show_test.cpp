@@ -263,6 +263,9 @@ TEST_F(ShowNames, AliasesTagsAndChordSymbolsOnTheShippedCatalogues) {
       {{"chord", "Bb13"}, "A#/Bb Dominant 13th chord", "  notes      Bb  D  F  Ab  C  G"},
       {{"chord", "E\u266Dm7", "Eb"}, "D#/Eb Minor 7th chord", "  notes      Eb  Gb  Bb  Db"},
       {{"scale", "A minor pentatonic"}, "Minor Pentatonic scale of A", "  notes      A  C   D  E  G   A"},
+      // A bare root is its major chord, as a chord symbol writes it.
+      {{"chord", "Bb"}, "A#/Bb Major chord", "  notes      Bb  D  F"},
+      {{"chord", "D"}, "D Major chord", "  notes      D  F#  A"},
       // Still a unique prefix last.
       {{"scale", "super"}, "Super Locrian Pentatonic scale of C", nullptr},
   };
