@@ -10,6 +10,7 @@
 #include "modara/theory/key_signature.h"
 #include "modara/theory/notes.h"
 #include "platform/io/escaped.h"
+#include "platform/sound/gm_instruments.h"
 #include "platform/platform.h"
 
 namespace modara {
@@ -143,7 +144,10 @@ void write_requested_midi(const CliRequest& request, const ChosenItem& item) {
     platform::Platform platform(platform::Devices{display, keyboard, speaker, clock});
     perform_keys(platform, item, tones);
   });
-  write_midi_file(*request.midi, MidiTrackInfo{midi_track_name(item), midi_key_signature(item)}, notes);
+  MidiTrackInfo info{midi_track_name(item), midi_key_signature(item)};
+  // Played in a voice, the file names that instrument; a voice's name was checked before.
+  if (request.voice) info.program = platform::instrument_program(*request.voice).value_or(platform::kSquareLeadProgram);
+  write_midi_file(*request.midi, info, notes);
 }
 
 }  // namespace modara

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/sound/gm_instruments.h"
+
 namespace platform {
 
 namespace {
@@ -20,7 +22,6 @@ constexpr unsigned char kFiller = 0x7F;
 constexpr unsigned char kNoteOn = 0x90;  // channel 1
 constexpr unsigned char kNoteOff = 0x80;
 constexpr unsigned char kProgram = 0xC0;
-constexpr unsigned char kSquareLead = 80;  // General MIDI "Lead 1 (square)": the speaker's tone
 constexpr int kA4Key = 69;
 constexpr double kA4Hz = 440.0;
 constexpr int kHighestKey = 127;
@@ -99,7 +100,7 @@ class MidiLayout : public RecordingLayout {
     put_meta(start_, kTempo, tempo);
     start_ += '\0';
     put_byte(start_, kProgram);
-    put_byte(start_, kSquareLead);
+    put_byte(start_, static_cast<unsigned>(std::clamp(info.program, 0, kInstrumentCount - 1)));
   }
 
   std::string head(std::int64_t room) const override {

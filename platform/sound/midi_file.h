@@ -33,10 +33,14 @@ struct MidiKeySignature {
   bool minor;
 };
 
+// General MIDI "Lead 1 (square)": the speaker's tone.
+inline constexpr int kSquareLeadProgram = 80;
+
 // What the track says about itself before its notes.
 struct MidiTrackInfo {
   std::string name;  // the track's name, as text
   std::optional<MidiKeySignature> key;
+  int program = kSquareLeadProgram;  // the General MIDI instrument (0-127) it is played on
 };
 
 // The MIDI note number nearest to `hz` (440 Hz is 69), within 0..127.

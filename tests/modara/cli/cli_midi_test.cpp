@@ -176,6 +176,15 @@ TEST_F(Midi, TheTrackNamesItselfAndCarriesTheTimeAndKeySignatures) {
   }
 }
 
+// Played in a voice, the file names that voice's instrument in place of the square lead.
+TEST_F(Midi, AVoiceIsTheInstrumentOfTheFile) {
+  for (const auto& [voice, program] : std::vector<std::pair<std::string, int>>{{"nylon-guitar", 24}, {"0", 0}}) {
+    ASSERT_EQ(run({"play", "chord", "major", "C", "-q", "--voice", voice, "--midi", midi_path()}), 0) << errors();
+    ASSERT_TRUE(midi_file());
+    EXPECT_EQ(midi_file()->program, program) << voice;
+  }
+}
+
 // The process's file-size limit at `bytes` while it lives, with SIGXFSZ ignored so that a
 // write past it fails with EFBIG.
 class FileSizeLimit {
