@@ -17,6 +17,7 @@
 #include "modara/cli/cli_args.h"
 #include "modara/cli/cli_usage.h"
 #include "modara/playback/midi_recorder.h"
+#include "modara/playback/tone_options.h"
 #include "modara/playback/voice_choice.h"
 #include "modara/quiz/quiz_args.h"
 #include "modara/quiz/quiz_program.h"
@@ -43,7 +44,7 @@ std::optional<std::string> setting(const char* name) {
 platform::VoicePick voice_when_asked(const std::vector<std::string>& args, std::string& notice) {
   return [&args, &notice]() -> std::unique_ptr<platform::VoiceSynth> {
     const std::optional<std::string> name = setting("MODARA_VOICE");
-    if (!name || std::find(args.begin(), args.end(), "-q") != args.end()) return nullptr;
+    if (!name || modara::first_tone_option(platform::command_tail(args)).quiet) return nullptr;
     modara::VoiceChoice choice = modara::load_voice(*name);
     if (auto* refused = std::get_if<modara::VoiceRefused>(&choice)) {
       notice = "Square wave: " + refused->notice;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "modara/playback/tone_options.h"
+
 namespace modara::quiz {
 
 namespace {
@@ -18,9 +20,7 @@ std::optional<std::uint32_t> seed_number(const std::string& text) {
 
 }  // namespace
 
-bool QuizSettings::quiet() const {
-  return std::find(tone_options.begin(), tone_options.end(), "-q") != tone_options.end();
-}
+bool QuizSettings::quiet() const { return tone_options_of(tone_options).quiet; }
 
 ParsedQuizArgs parse_quiz_args(const std::vector<std::string>& args) {
   ParsedQuizArgs parsed;
